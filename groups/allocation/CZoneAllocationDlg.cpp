@@ -14,6 +14,7 @@
 #include "share/text/MultiLangTagCharRule.h"
 #include "share/text/TextNormalizers.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridContextMenu.h"
 #include "ui/help/ContextHelp.h"
@@ -56,8 +57,7 @@ CZoneAllocationDlg::CZoneAllocationDlg(RadioDataImage* image, CWnd* parent)
     : GridDialog(IDD, image, parent,
                  {.profileSection = kProfileSection, .gridKeys = kCellGridKeys, .autoGridWidth = false}),
       ClassHtmlCache<CZoneAllocationDlg>(IDD, nullptr), m_groupCount(ReadGroupCount(image)),
-      m_channelCount(AllocationPositionCount(image)),
-      m_announceAvailable(GetCommonWordBit8(image) == 0) {
+      m_channelCount(AllocationPositionCount(image)), m_announceAvailable(GetCommonWordBit8(image) == 0) {
     ON_COMMAND(kClearChCountCommand, &CZoneAllocationDlg::OnClearChCount);
 }
 
@@ -319,7 +319,13 @@ void CZoneAllocationDlg::OnOK() {
         return;
     }
     m_model->SaveToImage(m_image, true);
-    if (!m_editor->CheckTotalCount()) {
+    bool fits = false;
+    {
+        // The counts are fitted to Max CH: named as the row that holds them.
+        const NamedDirectEdit named(m_image, m_grid.GetTextMatrix(kAllocationCountRow, 0));
+        fits = m_editor->CheckTotalCount();
+    }
+    if (!fits) {
         ReloadGrid();
         return;
     }

@@ -188,8 +188,8 @@ void zone_allocation_grid::LoadGroupRows(int group) {
     if (!HoldsAllocationGroupRows(image)) {
         for (long row = kAllocationTagRow; row <= kAllocationCountRow; ++row)
             SetGroupText(group, row, "");
-        m_view.grid->SetCell(kCellPicture, N(kAllocationScanRow), N(first), N(kAllocationAnnounceRow), N(first),
-                             GridVariant());
+        m_view.grid->SetCell(kCellPicture, N(kAllocationScanRow), N(first), N(kAllocationAnnounceRow),
+                             N(first), GridVariant());
         return;
     }
     SetGroupText(group, kAllocationTagRow, HoldsZoneTag(image, group) ? GetZoneTagText(image, group) : "");
@@ -219,7 +219,8 @@ void zone_allocation_grid::PaintGroup(int group, bool used, int count) {
     PaintCells(kAllocationTagRow, first, kAllocationCountRow, last, held);
     PaintCells(kAllocationTagRow, first, kAllocationTagRow, last, held && HoldsZoneTag(m_view.image, group));
     PaintCells(kAllocationScanRow, first, kAllocationScanRow, last, held && used);
-    PaintCells(kAllocationAnnounceRow, first, kAllocationAnnounceRow, last, held && used && m_announceAvailable);
+    PaintCells(kAllocationAnnounceRow, first, kAllocationAnnounceRow, last,
+               held && used && m_announceAvailable);
     const int shown = std::min(count, kAllocationPositions);
     PaintCells(kAllocationFirstMemberRow, first, AllocationMemberRow(shown) - 1, last, true);
     PaintCells(AllocationMemberRow(shown), first, kAllocationRows - 1, last, false);
@@ -227,10 +228,7 @@ void zone_allocation_grid::PaintGroup(int group, bool used, int count) {
 }
 
 void zone_allocation_grid::LoadMembers(int group, int count) {
-    if (HoldsAllocationMembers(m_view.image))
-        LoadHeldMembers(group, count);
-    else
-        BlankMemberRows(group, count);
+    LoadMemberRows(group, count);
     const long listColumn = AllocationColumn(group, AllocationPart::ListNo);
     const long scanColumn = AllocationColumn(group, AllocationPart::Scan);
     const long pri2Column = AllocationColumn(group, AllocationPart::Pri2);
@@ -246,23 +244,13 @@ void zone_allocation_grid::LoadMembers(int group, int count) {
     }
 }
 
-// The group's positions are known, what lies at them is not.
-void zone_allocation_grid::BlankMemberRows(int group, int count) {
-    if (count <= 0)
-        return;
-    const long listColumn = AllocationColumn(group, AllocationPart::ListNo);
-    const long pri2Column = AllocationColumn(group, AllocationPart::Pri2);
-    const long last = AllocationMemberRow(std::min(count, kAllocationPositions)) - 1;
-    for (long row = kAllocationFirstMemberRow; row <= last; ++row)
-        for (long column = listColumn; column <= pri2Column; ++column)
-            SetCellText(row, column, "");
-    m_view.grid->SetCell(kCellPicture, N(kAllocationFirstMemberRow), N(listColumn), N(last), N(pri2Column),
-                         GridVariant());
-    PaintCells(kAllocationFirstMemberRow, listColumn, last, pri2Column, false);
-}
-
-void zone_allocation_grid::LoadHeldMembers(int group, int count) {
+// The channel at a position is the channel list's, its SC mark the scan
+// allocation's and its P2 mark the group status': where the data lack the
+// list, List No. and TAG show blank and the marks still show, by position.
+void zone_allocation_grid::LoadMemberRows(int group, int count) {
     RadioDataImage* image = m_view.image;
+    const bool listHeld = HoldsAllocationMembers(image);
+    const bool scanHeld = image->Holds(kScanAllocationBlock);
     const bool used = IsGroupUsed(group);
     const int start = GetZoneListStart(group, image);
     const long listColumn = AllocationColumn(group, AllocationPart::ListNo);
@@ -275,10 +263,12 @@ void zone_allocation_grid::LoadHeldMembers(int group, int count) {
     for (int position = 0; position < count; ++position) {
         const long row = AllocationMemberRow(position);
         const int listPosition = start + position;
-        const std::uint32_t channel = GetZoneListEntry(image, group, position);
+        const std::uint32_t channel = listHeld ? GetZoneListEntry(image, group, position) : kNoChannel;
         m_cells[static_cast<std::size_t>(group) * kAllocationPositions + static_cast<std::size_t>(position)] =
             static_cast<std::uint16_t>(channel);
         const bool member = channel < kAllocationPositions;
+        // Where the list is blank a position may hold a member.
+        const bool marked = member || !listHeld;
         if (member) {
             const int c = static_cast<int>(channel);
             const bool tagHeld = HoldsChannelTag(image, c);
@@ -290,18 +280,21 @@ void zone_allocation_grid::LoadHeldMembers(int group, int count) {
         } else {
             SetCellText(row, listColumn, "");
             SetCellText(row, tagColumn, "");
-            PaintCells(row, tagColumn, row, pri2Column, false);
+            if (listHeld)
+                PaintCells(row, tagColumn, row, pri2Column, false);
+            else
+                PaintCells(row, listColumn, row, tagColumn, false);
         }
-        if (image->Holds(kScanAllocationBlock)) {
-            const bool scanned =
-                member && listPosition < kAllocationPositions && GetScanAllocBit(image, listPosition) == 0;
-            SetAllocationCheckCell(row, scanColumn, scanned);
+        if (scanHeld) {
+            SetAllocationCheckCell(row, scanColumn,
+                                   marked && listPosition < kAllocationPositions &&
+                                       GetScanAllocBit(image, listPosition) == 0);
         } else {
             SetCellText(row, scanColumn, "");
             m_view.grid->SetCell(kCellPicture, N(row), N(scanColumn), N(row), N(scanColumn), GridVariant());
             PaintCells(row, scanColumn, row, scanColumn, false);
         }
-        SetAllocationCheckCell(row, pri2Column, member && pri2 == static_cast<std::uint32_t>(position));
+        SetAllocationCheckCell(row, pri2Column, marked && pri2 == static_cast<std::uint32_t>(position));
     }
 }
 
@@ -339,16 +332,14 @@ void zone_allocation_grid::SaveToImage(RadioDataImage* image, bool withAllocatio
     }
 }
 
-// Members shown blank (the data lack the channel list) store nothing, and
-// the group's allocation and PRI-2 member, which follow from them, stay.
+// Where the data lack the channel list the members store nothing, and the
+// group's allocation, which follows from them, stays; their SC and P2
+// marks, kept by position, are stored.
 void zone_allocation_grid::SaveMembers(RadioDataImage* image, int group, int count, int& listPosition,
                                        bool withAllocation) {
-    if (!HoldsAllocationMembers(image)) {
-        listPosition = std::min(listPosition + count, kAllocationPositions);
-        return;
-    }
-    const bool used = IsGroupUsed(group);
+    const bool listHeld = HoldsAllocationMembers(image);
     const bool scanHeld = image->Holds(kScanAllocationBlock);
+    const bool used = IsGroupUsed(group);
     bool empty = true;
     std::uint32_t pri2 = kNoPosition;
     for (int position = 0; position < count; ++position, ++listPosition) {
@@ -357,19 +348,24 @@ void zone_allocation_grid::SaveMembers(RadioDataImage* image, int group, int cou
             break;
         const long row = AllocationMemberRow(position);
         const auto p = static_cast<std::uint32_t>(listPosition);
-        const std::string list = CellText(row, AllocationColumn(group, AllocationPart::ListNo));
-        if (list.empty()) {
-            WriteStoredField(kField_ChListEntry, image->bytes, kNoChannel, p);
-            continue;
+        std::uint32_t channel = kNoChannel;
+        if (listHeld) {
+            const std::string list = CellText(row, AllocationColumn(group, AllocationPart::ListNo));
+            if (list.empty()) {
+                WriteStoredField(kField_ChListEntry, image->bytes, kNoChannel, p);
+                continue;
+            }
+            const long number = std::strtol(list.c_str(), nullptr, 10) - 1;
+            channel = number < 0 || number > 0xFFFF ? 0 : static_cast<std::uint32_t>(number);
+            WriteStoredField(kField_ChListEntry, image->bytes, channel, p);
         }
-        const long number = std::strtol(list.c_str(), nullptr, 10) - 1;
-        const std::uint32_t channel = number < 0 || number > 0xFFFF ? 0 : static_cast<std::uint32_t>(number);
-        WriteStoredField(kField_ChListEntry, image->bytes, channel, p);
         if (scanHeld)
             SetScanAllocBit(image, listPosition,
                             IsCheckCellChecked(row, AllocationColumn(group, AllocationPart::Scan)) ? 0 : 1);
         if (IsCheckCellChecked(row, AllocationColumn(group, AllocationPart::Pri2)))
             pri2 = static_cast<std::uint32_t>(position);
+        if (!listHeld)
+            continue;
         // A Not Used group shows no tags: its blank TAG cells are no
         // names to give its channels.
         const std::string tag = CellText(row, AllocationColumn(group, AllocationPart::Tag));
@@ -379,7 +375,7 @@ void zone_allocation_grid::SaveMembers(RadioDataImage* image, int group, int cou
         empty = false;
     }
     listPosition = std::min(listPosition, kAllocationPositions);
-    if (withAllocation)
+    if (withAllocation && listHeld)
         SetZoneAllocation(image, group, group != 0 && empty ? 1u : 0u);
     if (pri2 >= static_cast<std::uint32_t>(m_channelCount))
         pri2 = kNoPosition;

@@ -11,9 +11,10 @@
 // not give it) shows blank and grey, takes no edit and is never stored:
 // the group rows and the member positions need the group status, the
 // members' list numbers the channel list, their scan marks the scan
-// allocation, a tag its record and its tag block. Nothing is worked out of
-// such a part either: a group whose members the data lack is not made Not
-// Used for want of them, nor its PRI-2 member moved.
+// allocation, a tag its record and its tag block; the PRI-2 marks go by
+// position, with the group status. Nothing is worked out of such a part
+// either: a group whose members the data lack is not made Not Used for
+// want of them.
 #include "data/image/RadioDataImage.h"
 
 #include <QPixmap>
@@ -122,8 +123,7 @@ private:
     void PaintGroup(int group, bool used, int count);
     void LoadGroupRows(int group);
     void LoadMembers(int group, int count);
-    void LoadHeldMembers(int group, int count);
-    void BlankMemberRows(int group, int count);
+    void LoadMemberRows(int group, int count);
     void SaveMembers(RadioDataImage* image, int group, int count, int& listPosition, bool withAllocation);
     std::string CellText(long row, long column) const;
     void SetCellText(long row, long column, const std::string& text);

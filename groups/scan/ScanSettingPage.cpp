@@ -127,9 +127,6 @@ void ScanSettingPage::LoadFromImage() {
         if (row.kind == ScanControlKind::Combo && row.field && IsErasedFieldBytes(*row.field, m_image)) {
             m_erasedAtLoad.insert(row.controlId);
             LoadCombo(row, static_cast<std::uint32_t>(kOptionEnd));
-        } else if (row.controlId == m_controls.revert && !m_image->Holds(kScanRadioInformation)) {
-            // Which words the revert rows say is the display's: none to show.
-            LoadCombo(row, static_cast<std::uint32_t>(kOptionEnd));
         } else if (row.kind == ScanControlKind::Combo)
             LoadCombo(row, value);
         else
