@@ -1,5 +1,7 @@
 // A full download (job 25) of a whole radio's image (every channel block and
-// text message) to the simulated radio paced at 460,800 and at 115,200 baud.
+// text message) to the simulated radio paced at 460,800 and at 115,200 baud,
+// and of a document of 100 channels to a radio of 1,024, which reads back
+// only the blocks the write shares with the radio's channels beyond them.
 #include "PacedTransferRun.h"
 
 namespace {
@@ -13,6 +15,24 @@ void BM_FullDownload_Paced(benchmark::State& state) {
         "the download failed");
 }
 BENCHMARK(BM_FullDownload_Paced)
+    ->ArgName("baud")
+    ->Arg(460800)
+    ->Arg(115200)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
+
+void BM_HundredChannelsToALargerRadio_Paced(benchmark::State& state) {
+    RadioIdentity hundred;
+    hundred.maxChannels = 100;
+    const SimulatedRadio sample(hundred);
+    RadioImageHolder document;
+    CopyRadioImage(document.Image(), sample.Image());
+    RunPacedTransfer(
+        state, SimulatedRadio{}, kJobWriteRadio, [&] { return RadioImageHolder(document); },
+        "the download failed");
+}
+BENCHMARK(BM_HundredChannelsToALargerRadio_Paced)
     ->ArgName("baud")
     ->Arg(460800)
     ->Arg(115200)

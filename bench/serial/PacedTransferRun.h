@@ -24,6 +24,9 @@
 #include <time.h>
 #include <vector>
 
+inline constexpr std::uint8_t kDataReadCommand = 0xF3;
+inline constexpr std::uint8_t kDataWriteCommand = 0xF4;
+
 inline double Seconds(std::chrono::nanoseconds time) {
     return std::chrono::duration<double>(time).count();
 }
@@ -32,6 +35,24 @@ inline double ProcessCpuSeconds() {
     timespec used{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+// The data-type requests of one command (0xF3 a read, 0xF4 a write) the
+// radio received, and the bytes they named.
+struct RequestTally {
+    double requests = 0;
+    double bytes = 0;
+};
+
+inline RequestTally TallyOf(const std::vector<RequestRecord>& requests, std::uint8_t command) {
+    RequestTally tally;
+    for (const RequestRecord& r : requests) {
+        if (r.command == command) {
+            tally.requests += 1;
+            tally.bytes += r.length;
+        }
+    }
+    return tally;
 }
 
 // The longest gap between two requests the radio received, in seconds.
@@ -112,6 +133,8 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
     double measured = 0;
     double linkCpu = 0;
     double silence = 0;
+    RequestTally reads;
+    RequestTally writes;
     for (auto _ : state) {
         simulator.ClearRequests();
         RadioImageHolder image = imageForRun();
@@ -126,6 +149,8 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
         const std::vector<RequestRecord> requests = simulator.Requests();
         floor = FloorOf(requests, baud);
         silence = LongestSilence(requests);
+        reads = TallyOf(requests, kDataReadCommand);
+        writes = TallyOf(requests, kDataWriteCommand);
     }
     state.counters["wire_s"] = floor.wire;
     state.counters["floor_strict_s"] = floor.strict;
@@ -137,5 +162,9 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
     state.counters["cpu_s"] = linkCpu;
     state.counters["cpu_share"] = linkCpu / measured;
     state.counters["longest_silence_s"] = silence;
+    state.counters["reads"] = reads.requests;
+    state.counters["read_bytes"] = reads.bytes;
+    state.counters["writes"] = writes.requests;
+    state.counters["write_bytes"] = writes.bytes;
     std::fprintf(stderr, "radiosim: %s\n", RadioSimulator::FormatSummary(simulator.GetSummary()).c_str());
 }

@@ -650,7 +650,7 @@ void CCHInfoSub::PreviousChannel() {
 // ---- Small helpers --------------------------------------------------------------
 
 int CCHInfoSub::ChannelCount() const {
-    return static_cast<int>(GetRadioInfoMaxCh(m_image));
+    return ListedChannelCount(m_image);
 }
 
 std::uint32_t CCHInfoSub::RecordByte(int offset) const {

@@ -7,8 +7,8 @@
 #include "channels/pane/ChannelPaneHost.h"
 #include "channels/rows/ChannelGridCells.h"
 #include "channels/rows/ChannelGridTranslation.h"
+#include "data/channels/ChannelRecord.h"
 #include "data/fields/settings/ChannelRecordFields.h"
-#include "data/fields/settings/RadioInfoFields.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/groups/ZoneSelectionRules.h"
 #include "data/image/EditReads.h"
@@ -154,7 +154,7 @@ ChannelList::ChannelList(RadioDataImage* image)
 ChannelList::~ChannelList() = default;
 
 int ChannelList::ChannelCount(const RadioDataImage* image) {
-    return std::min(static_cast<int>(GetRadioInfoMaxCh(image)), kMaxChannels);
+    return ListedChannelCount(image);
 }
 
 int ChannelList::FixedRows() const {

@@ -7,6 +7,8 @@
 #include "data/image/TagText.h"
 #include "data/types/HeldReads.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint32_t kDefaultTagSlot = 3968; // this index or more: the default slot
@@ -60,6 +62,11 @@ const ChannelRecord* GetChannelRecord(const RadioDataImage* image, int n) {
 
 int ChannelSlotCount(const RadioDataImage* image) {
     return static_cast<int>(GetRadioInfoMaxCh(image));
+}
+
+int ListedChannelCount(const RadioDataImage* image) {
+    constexpr std::uint16_t kRadioInformation = 5;
+    return image->Holds(kRadioInformation) ? std::min(ChannelSlotCount(image), kChannelCount) : kChannelCount;
 }
 
 std::string ReadChannelTag(RadioDataImage* image, int n) {

@@ -33,6 +33,10 @@ const ChannelRecord* GetChannelRecord(const RadioDataImage* image, int n);
 // The positions the channel operations shift within: Max CH (512 when the
 // stored word is above 1024).
 int ChannelSlotCount(const RadioDataImage* image);
+// The channels the grid and Channel Information list: Max CH where the data
+// hold the radio information; data that lack it name no count, and every
+// channel is listed, blank where the data do not hold its parts.
+int ListedChannelCount(const RadioDataImage* image);
 
 // The custom tag slot channel n's tag lies in: the record's tag index, or
 // the default slot n + 32 while the index names none. Stores nothing; -1 for

@@ -1,9 +1,14 @@
 #include "data/radio/ProgrammingPassword.h"
 
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/settings/EmergencyFields.h"
+
 namespace {
 
 constexpr std::size_t kFirstDigitOffset = 122020;
 constexpr std::uint8_t kLargestDigit = 15;
+constexpr std::uint32_t kCloneEnabled = 0;
+constexpr std::uint32_t kCloneDisabled = 1;
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 int HexValue(char ch) {
@@ -45,4 +50,15 @@ std::optional<ProgrammingPasswordDigits> ParseProgrammingPassword(const std::str
 void WriteProgrammingPassword(RadioDataImage* image, const ProgrammingPasswordDigits& digits) {
     for (std::size_t i = 0; i < digits.size(); ++i)
         image->bytes[kFirstDigitOffset + i] = digits[i];
+}
+
+bool ProgrammingPasswordOn(const RadioDataImage* image) {
+    return GetPasswordProgrammingPassword(image) != 0;
+}
+
+bool TurnCloneOffUnderPassword(RadioDataImage* image, bool passwordOn) {
+    if (!passwordOn || GetCommonRadioToRadioClone(image) != kCloneEnabled)
+        return false;
+    SetCommonRadioToRadioClone(image, kCloneDisabled);
+    return true;
 }

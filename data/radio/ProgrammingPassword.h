@@ -18,3 +18,11 @@ std::string ReadProgrammingPasswordText(const RadioDataImage* image);
 // Exactly six hexadecimal digits of either case; nothing for any other text.
 std::optional<ProgrammingPasswordDigits> ParseProgrammingPassword(const std::string& text);
 void WriteProgrammingPassword(RadioDataImage* image, const ProgrammingPasswordDigits& digits);
+
+// Whether the image's programming password is on (the radio then asks for it).
+bool ProgrammingPasswordOn(const RadioDataImage* image);
+// While its programming password is on a radio refuses to be cloned, so a
+// write never sends Radio to Radio Clone enabled to a radio that holds a
+// password once the write is done (passwordOn): the image's clone is turned
+// off then. True when it was on and is now off.
+bool TurnCloneOffUnderPassword(RadioDataImage* image, bool passwordOn);

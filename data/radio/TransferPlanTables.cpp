@@ -7,9 +7,11 @@
 
 #include <algorithm>
 
-// Channel blocks after the first (34-64) and the text messages (173-185)
-// travel with every write: without them edits to channels 33 and above and
-// to the text messages would never reach the radio.
+// The channel blocks (33-64) travel with every write up to the one that
+// holds the last channel written, and so do the tag blocks (110-126) that
+// name a channel written: without them edits to channels 33 and above would
+// never reach the radio, and beyond them the radio keeps its own. The text
+// messages (173-185) travel with every write.
 // The channel list (27) is the user's and is written with the group counts
 // (25) and scan bits (28) that index it: the radio's own list under the
 // user's counts would put channels into groups the user never chose. The
@@ -50,7 +52,7 @@ const TransferPlanRow kTransferPlanTable[] = {
     {30, PlanRule::Always, PlanRule::Skip},
     {31, PlanRule::Always, PlanRule::Skip},
     {32, PlanRule::Always, PlanRule::Skip},
-    {33, PlanRule::Always, PlanRule::Skip},
+    {33, PlanRule::ChannelBlock, PlanRule::Skip},
     {34, PlanRule::ChannelBlock, PlanRule::Skip},
     {35, PlanRule::ChannelBlock, PlanRule::Skip},
     {36, PlanRule::ChannelBlock, PlanRule::Skip},
@@ -127,23 +129,23 @@ const TransferPlanRow kTransferPlanTable[] = {
     {107, PlanRule::Skip, PlanRule::Skip},
     {108, PlanRule::WithIdentifyTag, PlanRule::WithIdentifyTag},
     {109, PlanRule::Skip, PlanRule::Skip},
-    {110, PlanRule::Always, PlanRule::Skip},
-    {111, PlanRule::Always, PlanRule::Skip},
-    {112, PlanRule::Always, PlanRule::Skip},
-    {113, PlanRule::Always, PlanRule::Skip},
-    {114, PlanRule::Always, PlanRule::Skip},
-    {115, PlanRule::Always, PlanRule::Skip},
-    {116, PlanRule::Always, PlanRule::Skip},
-    {117, PlanRule::Always, PlanRule::Skip},
-    {118, PlanRule::Always, PlanRule::Skip},
-    {119, PlanRule::Always, PlanRule::Skip},
-    {120, PlanRule::Always, PlanRule::Skip},
-    {121, PlanRule::Always, PlanRule::Skip},
-    {122, PlanRule::Always, PlanRule::Skip},
-    {123, PlanRule::Always, PlanRule::Skip},
-    {124, PlanRule::Always, PlanRule::Skip},
-    {125, PlanRule::Always, PlanRule::Skip},
-    {126, PlanRule::Always, PlanRule::Skip},
+    {110, PlanRule::NameBlock, PlanRule::Skip},
+    {111, PlanRule::NameBlock, PlanRule::Skip},
+    {112, PlanRule::NameBlock, PlanRule::Skip},
+    {113, PlanRule::NameBlock, PlanRule::Skip},
+    {114, PlanRule::NameBlock, PlanRule::Skip},
+    {115, PlanRule::NameBlock, PlanRule::Skip},
+    {116, PlanRule::NameBlock, PlanRule::Skip},
+    {117, PlanRule::NameBlock, PlanRule::Skip},
+    {118, PlanRule::NameBlock, PlanRule::Skip},
+    {119, PlanRule::NameBlock, PlanRule::Skip},
+    {120, PlanRule::NameBlock, PlanRule::Skip},
+    {121, PlanRule::NameBlock, PlanRule::Skip},
+    {122, PlanRule::NameBlock, PlanRule::Skip},
+    {123, PlanRule::NameBlock, PlanRule::Skip},
+    {124, PlanRule::NameBlock, PlanRule::Skip},
+    {125, PlanRule::NameBlock, PlanRule::Skip},
+    {126, PlanRule::NameBlock, PlanRule::Skip},
     {127, PlanRule::Always, PlanRule::Skip},
     {128, PlanRule::Always, PlanRule::Skip},
     {129, PlanRule::Always, PlanRule::Skip},
@@ -228,6 +230,17 @@ namespace {
 constexpr std::uint16_t kFirstChannelBlock = 33;
 constexpr int kChannelsPerBlock = 32;
 constexpr std::uint16_t kRadioInformation = 5;
+constexpr int kLastChannel = kChannelCount - 1;
+
+// The first tag block of channel names holds the group names too, and the
+// last the DTMF and 2-tone names: both are written whatever the channel
+// count. Each one between holds channel names alone, and is written only
+// when it names a channel written.
+bool NameBlockWritten(std::uint16_t id, int channelCount) {
+    if (id == ChannelNameBlock(0) || id == ChannelNameBlock(kLastChannel))
+        return true;
+    return channelCount > 0 && id <= ChannelNameBlock(channelCount - 1);
+}
 
 bool RuleHolds(PlanRule rule, std::uint16_t id, int channelCount) {
     switch (rule) {
@@ -243,6 +256,8 @@ bool RuleHolds(PlanRule rule, std::uint16_t id, int channelCount) {
         return g_RadioIdOverwrite == 0;
     case PlanRule::ChannelBlock:
         return (id - kFirstChannelBlock) * kChannelsPerBlock < channelCount;
+    case PlanRule::NameBlock:
+        return NameBlockWritten(id, channelCount);
     }
     return false;
 }
@@ -278,7 +293,9 @@ std::vector<std::uint16_t> BlocksSharedWithChannelsFrom(int channelCount) {
     std::vector<std::uint16_t> ids = {kChannelAllocationId};
     if (first % kChannelsPerBlock != 0)
         ids.push_back(ChannelRecordBlock(first));
-    for (std::uint16_t id = ChannelNameBlock(first); id <= ChannelNameBlock(kChannelCount - 1); ++id)
-        ids.push_back(id);
+    for (std::uint16_t id : {ChannelNameBlock(first), ChannelNameBlock(kLastChannel)}) {
+        if (NameBlockWritten(id, first) && ids.back() != id)
+            ids.push_back(id);
+    }
     return ids;
 }

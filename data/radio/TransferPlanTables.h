@@ -15,6 +15,7 @@ enum class PlanRule : std::uint8_t {
     UnlessPrimaryId, // not while the SDL1200 primary-ID Over Write box is checked
     UnlessRadioId,   // not while the DMR radio-ID Over Write box is checked
     ChannelBlock,    // a channel block that holds a channel below the channel count
+    NameBlock,       // a tag block of channel names: see NameBlockWritten
 };
 
 struct TransferPlanRow {
@@ -27,7 +28,9 @@ extern const TransferPlanRow kTransferPlanTable[];
 
 // The ids of the write plan in table order, enabled types only. channelCount
 // is the count of channels written (WrittenChannelCount): the channel blocks
-// after the first are sent up to the one that holds its last channel.
+// are sent up to the one that holds its last channel (none for a radio of no
+// channels), and of the tag blocks that hold channel names those that name
+// a channel written or hold other names besides.
 std::vector<std::uint16_t> WritePlanIds(int channelCount);
 // The channels a write sends to the radio: those the radio has (its Max CH,
 // from the radio information it gave the write), and of them only those the
@@ -37,9 +40,12 @@ std::vector<std::uint16_t> WritePlanIds(int channelCount);
 int WrittenChannelCount(const RadioDataImage* radio, const RadioDataImage* data);
 // The blocks a write of channelCount channels sends that hold parts of the
 // channels it does not send (channelCount to 1023): the channel allocation,
-// the channel block of its last channel when channels beyond share it, and
-// the blocks of their names. The write takes these parts from the radio
-// first, so that the radio keeps its own. Empty when every channel is sent.
+// the channel block of its last channel when channels beyond share it, the
+// name block of its last channel when channels beyond share it, and the
+// last name block, which holds channels 993-1,024 beside names that are no
+// channel's. The write takes these parts from the radio first, so that the
+// radio keeps its own; a block that holds nothing but parts of channels it
+// does not send is neither read nor sent. Empty when every channel is sent.
 std::vector<std::uint16_t> BlocksSharedWithChannelsFrom(int channelCount);
 // The ids the write job reads back into the outgoing image before it merges,
 // in table order, enabled types only.

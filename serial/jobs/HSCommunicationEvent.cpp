@@ -1,5 +1,7 @@
 #include "serial/jobs/HSCommunicationEvent.h"
 
+#include "data/channels/ChannelNumbersText.h"
+#include "data/channels/ChannelParts.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/RadioBand.h"
@@ -538,6 +540,18 @@ void HSCommunicationEvent::ReportTypesLeftToRadio(const DataTypeSet& types, unsi
                                    DataTypeNames(types).c_str(), textId));
     m_dialog->AddToResultMessage(
         FormatString(LoadTranslatedString(textId).c_str(), DataTypeNames(types).c_str()));
+}
+
+// The channels the data use that the radio does not have: the data keep
+// them, and the end of the write names them.
+void HSCommunicationEvent::ReportChannelsNotWritten(const RadioDataImage* data, int channels) {
+    const std::vector<int> unwritten = ChannelsInUseFrom(data, channels);
+    if (unwritten.empty())
+        return;
+    const std::string named = ChannelNumbersText(unwritten);
+    HS_LOG(kLogError, FormatString("channels %s not written: the radio has %d", named.c_str(), channels));
+    m_dialog->AddToResultMessage(
+        FormatString(LoadTranslatedString(IDS_CHANNELS_NOT_WRITTEN).c_str(), channels, named.c_str()));
 }
 
 bool HSCommunicationEvent::WriteProgrammingInformation(RadioDataImage* image, bool refused) {

@@ -142,6 +142,10 @@ public:
     // Adds the paragraph that names the types a write left to the radio,
     // with the string (textId) that says why.
     void ReportTypesLeftToRadio(const DataTypeSet& types, unsigned textId);
+    // Adds the paragraph that names the channels in use in the data from
+    // channels on, which a write to a radio of that many channels could not
+    // send.
+    void ReportChannelsNotWritten(const RadioDataImage* data, int channels);
     // The PC programming information, the last block of a write, with
     // today's date: whole, or when the radio refused to give it only the
     // bytes the write sets itself (ProgrammingInformationSetByWrite).
@@ -331,7 +335,7 @@ private:
     bool ReadBackForWrite(WriteJobState& state);
     bool WritePlannedTypes(WriteJobState& state);
     void KeepWhatWasNotWritten(WriteJobState& state);
-    void ReportChannelsNotWritten(const WriteJobState& state);
+    void KeepCloneOffUnderPassword(WriteJobState& state);
     void OfferFirmwareUpdate(WriteJobState& state);
     // The firmware identity after an update: a type not read again keeps
     // the document's block and flags as they were before the Download.

@@ -9,6 +9,7 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/BuiltBlockTable.h"
 #include "data/radio/OverwriteFlags.h"
+#include "data/radio/ProgrammingPassword.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
 #include "data/types/DataTypeRegistry.h"
@@ -26,13 +27,30 @@ constexpr std::uint16_t kFirstChannelBlock = 33;
 constexpr std::uint16_t kLastChannelBlock = 64;
 constexpr int kChannelsPerBlock = 32;
 constexpr std::uint16_t kIdentifyTagBlock = 108;
+constexpr int kChListItem = 1;
+constexpr int kPasswordItem = 8;
+constexpr int kMiscellaneousItem = 11; // carries Radio to Radio Clone
+
+// The password the radio holds once the write is done: the data's where
+// the Password item sends it, else the radio's own, read before the items
+// were laid over it (radioPasswordOn); one the radio refused to give may
+// be on.
+bool PasswordOnAfterWrite(const SelectDownloadParameter& selection, const RadioDataImage* data,
+                          const DataTypeSet& held, bool radioPasswordOn) {
+    if (selection.IsSelected(kPasswordItem) && held.Has(kPasswordId))
+        return ProgrammingPasswordOn(data);
+    return radioPasswordOn;
+}
 
 } // namespace
 
+// Miscellaneous carries Radio to Radio Clone, which the radio's password
+// decides: the password is read with it.
 int HSCommunicationEvent::BuildSelectiveReadPlan(TransferPlan& plan,
                                                  const SelectDownloadParameter& selection) {
     for (const SelectivePlanRow& row : SelectiveReadPlanTable()) {
-        if (row.flag || SelectionCoversDataId(selection, row.id))
+        if (row.flag || SelectionCoversDataId(selection, row.id) ||
+            (row.id == kPasswordId && selection.IsSelected(kMiscellaneousItem)))
             AddDataIdToPlan(plan, row.id);
     }
     return 1;
@@ -109,7 +127,9 @@ bool HSCommunicationEvent::CheckSelectiveTarget(const SelectDownloadParameter& s
 // back; the programming date follows on its own. A type the radio refuses
 // to give, asked again, is never written from its blank, nor one the
 // document does not hold or a copier built from one it does not hold: the
-// radio keeps its own.
+// radio keeps its own. Radio to Radio Clone is never written on beside a
+// password, and the CH List names the channels in use the radio has no
+// room for, as the Download does.
 bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& selection, RadioDataImage* radio,
                                               RadioDataImage* data, const DataTypeSet& held) {
     TransferPlan plan;
@@ -118,12 +138,16 @@ bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& sel
     const ListRead read = ReadDataIdList(plan.dataIds);
     if (!read.complete)
         return false;
+    const bool radioPasswordOn = read.refused.Has(kPasswordId) || ProgrammingPasswordOn(radio);
     SetWrittenDestination(radio, data);
     if (!ApplyNarrowbandRule(radio))
         return false;
     ApplySelectedCopiers(selection, radio, data);
+    if (selection.IsSelected(kMiscellaneousItem))
+        TurnCloneOffUnderPassword(radio, PasswordOnAfterWrite(selection, data, held, radioPasswordOn));
+    const int channels = WrittenChannelCount(radio, data);
     ClearTransferPlan(plan);
-    BuildSelectiveWritePlan(plan, selection, WrittenChannelCount(radio, data));
+    BuildSelectiveWritePlan(plan, selection, channels);
     const DataTypeSet notHeld = DropTypesNotHeld(plan, held);
     const DataTypeSet notBuilt = DropTypes(plan, BlocksBuiltWithout(CopiedBlockTable(), held, radio));
     m_repairValues[1] = 0;
@@ -132,5 +156,7 @@ bool HSCommunicationEvent::WriteSelectedItems(const SelectDownloadParameter& sel
         return false;
     ReportTypesLeftToRadio(notHeld, IDS_DATA_NOT_HELD);
     ReportTypesLeftToRadio(notBuilt, IDS_DATA_SOURCES_NOT_HELD);
+    if (selection.IsSelected(kChListItem))
+        ReportChannelsNotWritten(data, channels);
     return true;
 }

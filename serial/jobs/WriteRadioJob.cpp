@@ -8,7 +8,6 @@
 #include "serial/jobs/HSCommunicationEvent.h"
 
 #include "data/alignment/SqlRssiRepair.h"
-#include "data/channels/ChannelNumbersText.h"
 #include "data/channels/ChannelParts.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/channels/NarrowbandRule.h"
@@ -21,6 +20,7 @@
 #include "data/radio/ModuleNotice.h"
 #include "data/radio/ModuleRadioValues.h"
 #include "data/radio/OutgoingImagePreparation.h"
+#include "data/radio/ProgrammingPassword.h"
 #include "data/radio/RadioBand.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/TransferPlanTables.h"
@@ -48,6 +48,10 @@ constexpr std::uint16_t kDspSetId = 83;
 constexpr std::uint32_t kWideBandwidthMax = 1;
 constexpr std::uint32_t kNarrowBandwidth = 2;
 constexpr std::uint16_t kFirmwareIds[] = {0, 1, 2};
+constexpr std::uint16_t kCommonId = 14; // Radio to Radio Clone
+// The group status, the channel list and its scan bits: what the write cuts
+// to the radio's channels.
+const DataTypeSet kGroupBlocks{25, 27, 28};
 constexpr ModuleTextIds kModuleTextIds = {{
     {ModuleText::Changed, IDS_MODULE_CHANGED},
     {ModuleText::Removed, IDS_MODULE_REMOVED},
@@ -120,6 +124,9 @@ struct HSCommunicationEvent::WriteJobState {
     // that hold parts of the others, read back from the radio first.
     int channels = kChannelCount;
     DataTypeSet sharedBlocks;
+    // The radio's own password was read back: the document does not hold
+    // one, and the clone it writes must not be on beside the radio's.
+    bool radioPasswordRead = false;
 };
 
 bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
@@ -143,7 +150,7 @@ bool HSCommunicationEvent::WriteRadio(RadioDataImage* outgoing) {
     if (succeeded) {
         ReportTypesLeftToRadio(state.notHeld, IDS_DATA_NOT_HELD);
         ReportTypesLeftToRadio(state.notBuilt, IDS_DATA_SOURCES_NOT_HELD);
-        ReportChannelsNotWritten(state);
+        ReportChannelsNotWritten(state.reference.Image(), state.channels);
     }
     ReportPartWritten(succeeded);
     // The exchange is ended after a successful write too.
@@ -174,6 +181,7 @@ bool HSCommunicationEvent::WriteRadioAfterPowerOn(WriteJobState& state) {
     if (!ApplyNarrowbandRule(outgoing))
         return false; // declined: no message
     PrepareOutgoingImage(outgoing, state.reference.Image());
+    KeepCloneOffUnderPassword(state);
     ClearTransferPlan(state.outgoingPlan);
     // The repair judges the radio's own alignment: a block of it the radio
     // refused to give holds the document's, which is not the radio's to judge.
@@ -225,7 +233,9 @@ bool HSCommunicationEvent::CheckWriteTarget(WriteJobState& state) {
 
 // The data the radio keeps go into the outgoing image; the data types the
 // modules touch, check or copy from go into the read-back image, and so do
-// the blocks written that hold parts of the channels not written.
+// the blocks written that hold parts of the channels not written, and the
+// radio's password where the document holds none to write beside the clone
+// it writes.
 bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
     ClearTransferPlan(state.outgoingPlan);
     BuildRadioResidentPlan(state.outgoingPlan);
@@ -245,12 +255,28 @@ bool HSCommunicationEvent::ReadBackForWrite(WriteJobState& state) {
         if (!readBackIds.HoldsId(id))
             readBackIds.AppendId(id);
     }
+    const RadioDataImage* data = state.reference.Image();
+    state.radioPasswordRead = data->Holds(kCommonId) && !data->Holds(kPasswordId);
+    if (state.radioPasswordRead && !readBackIds.HoldsId(kPasswordId))
+        readBackIds.AppendId(kPasswordId);
     const ListRead readBack = ReadDataIdList(state.readBackPlan.dataIds);
     if (!readBack.complete)
         return false;
     state.readBackRefused = readBack.refused;
     m_modules.refusedIds = readBack.refused;
     return true;
+}
+
+// The password the radio holds once the write is done is the document's
+// when it holds one, which the write sends, else the radio's own; one the
+// radio refused to give may be on.
+void HSCommunicationEvent::KeepCloneOffUnderPassword(WriteJobState& state) {
+    const bool passwordOn = state.radioPasswordRead
+                                ? state.readBackRefused.Has(kPasswordId) ||
+                                      ProgrammingPasswordOn(state.readBack.Image())
+                                : ProgrammingPasswordOn(state.outgoing);
+    if (TurnCloneOffUnderPassword(state.outgoing, passwordOn))
+        HS_LOG(kLogError, "the radio's programming password is on: Radio to Radio Clone written off");
 }
 
 // Without the module number the radio keeps, no module applies and the
@@ -303,7 +329,8 @@ bool HSCommunicationEvent::WritePlannedTypes(WriteJobState& state) {
 // or what it is built from) is no more the radio's than before, and the
 // user's own stays the user's. So do the channels not written, each part of
 // them, and the data's own channel count: a radio of more channels gives
-// the data none of its own, and one of fewer takes none of theirs.
+// the data none of its own, and one of fewer takes none of theirs. Such a
+// radio gets the groups cut to its channels; the data keep their own.
 void HSCommunicationEvent::KeepWhatWasNotWritten(WriteJobState& state) {
     const RadioDataImage* before = state.reference.Image();
     const DataTypeSet written = PlannedTypes(state.outgoingPlan);
@@ -325,28 +352,16 @@ void HSCommunicationEvent::KeepWhatWasNotWritten(WriteJobState& state) {
     }
     state.outgoing->held |= taken;
     CopyChannelParts(state.outgoing, before, state.channels, state.sharedBlocks);
+    const bool fewerChannels = before->Holds(kRadioInfoId) && state.channels < ChannelSlotCount(before);
     if (before->Holds(kRadioInfoId))
         WriteStoredField(kField_RadioInfoMaxCh, state.outgoing->bytes,
                          ReadStoredField(kField_RadioInfoMaxCh, before->bytes));
     for (std::uint16_t id : ChangedDataTypes(before, state.outgoing, false).Ids()) {
-        if (taken.Has(id))
+        if (taken.Has(id) && !(fewerChannels && kGroupBlocks.Has(id)))
             state.outgoing->TakeFromRadio(id);
         else
             PutBackAsBefore(id, state.outgoing, before);
     }
-}
-
-// The channels the data use that the radio does not have: the data keep
-// them, and the end of the Download names them.
-void HSCommunicationEvent::ReportChannelsNotWritten(const WriteJobState& state) {
-    const std::vector<int> unwritten = ChannelsInUseFrom(state.reference.Image(), state.channels);
-    if (unwritten.empty())
-        return;
-    const std::string named = ChannelNumbersText(unwritten);
-    HS_LOG(kLogError,
-           FormatString("channels %s not written: the radio has %d", named.c_str(), state.channels));
-    m_dialog->AddToResultMessage(
-        FormatString(LoadTranslatedString(IDS_CHANNELS_NOT_WRITTEN).c_str(), state.channels, named.c_str()));
 }
 
 // Neither the update nor the reading of the new firmware identity changes

@@ -11,7 +11,7 @@ void CMiscPage1Dlg_Restraction::RestrictRule(int controlId) {
     if (!control)
         return;
     if (controlId == CMiscPage1Dlg::kClone)
-        control->EnableWindow(!PasswordLocksClone(m_pImage));
+        control->EnableWindow(CloneCanBeChosen(m_pImage));
     else if (controlId == IDC_MISC_PAGE1_BUSY_ALERT)
         control->EnableWindow(TRUE);
 }

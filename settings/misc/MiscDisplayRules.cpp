@@ -19,3 +19,7 @@ bool HasPri1Display(const RadioDataImage* image) {
 bool PasswordLocksClone(const RadioDataImage* image) {
     return image->Holds(kPasswordId) && GetPasswordProgrammingPassword(image) != 0;
 }
+
+bool CloneCanBeChosen(const RadioDataImage* image) {
+    return image->Holds(kPasswordId) && GetPasswordProgrammingPassword(image) == 0;
+}

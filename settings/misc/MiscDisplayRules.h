@@ -10,3 +10,7 @@ bool HasPri1Display(const RadioDataImage* image);
 // Radio to Radio Clone shows (and stores) "Disable"; data that lack the
 // password decide nothing by it, and the clone shows its own value.
 bool PasswordLocksClone(const RadioDataImage* image);
+// Radio to Radio Clone can be chosen only where the data hold the password
+// and it is off: data that lack it cannot tell whether the radio would
+// refuse the clone, and keep the clone as it is.
+bool CloneCanBeChosen(const RadioDataImage* image);

@@ -159,16 +159,24 @@ TEST_F(DownloadJobTest, ReadsIdentityAndResidentDataThenWritesThePlanAndTheDate)
     // The probe, the identity, the destination twice, the resident data, and
     // the read-back of the module step (type 6 alone without modules), with
     // the radio's parts of the channels beyond the 100 written that share
-    // blocks with them: the allocation, channels 97-128 and the names.
-    std::vector<int> reads = {3, 0, 1, 2, 3, 4, 5, 6, 6, 6, 78, 82, 83, 101, 194, 255, 6, 26, 36};
-    const std::vector<int> names = IdRanges({{112, 126}});
-    reads.insert(reads.end(), names.begin(), names.end());
+    // blocks with them: the allocation, channels 97-128, the names of
+    // channels 97-160 and those of 993-1,024.
+    const std::vector<int> reads = {3, 0, 1, 2, 3, 4, 5, 6, 6, 6, 78, 82, 83, 101, 194, 255, 6, 26, 36, 112, 126};
     EXPECT_EQ(Ids(kRead), reads);
     // The groups whole (25-28) with the group scan (30), channel blocks
-    // 33-36, the DMR emergency block (102) and the text messages; then the
-    // date and the module number, last.
-    std::vector<int> writes = IdRanges(
-        {{7, 11}, {14, 18}, {20, 36}, {65, 66}, {68, 79}, {100, 102}, {110, 171}, {173, 185}, {205, 205}});
+    // 33-36, the DMR emergency block (102), the names but those of channels
+    // 161-992 alone, and the text messages; then the date and the module
+    // number, last.
+    std::vector<int> writes = IdRanges({{7, 11},
+                                        {14, 18},
+                                        {20, 36},
+                                        {65, 66},
+                                        {68, 79},
+                                        {100, 102},
+                                        {110, 112},
+                                        {126, 171},
+                                        {173, 185},
+                                        {205, 205}});
     writes.push_back(6);
     EXPECT_EQ(Ids(kWrite), writes);
     EXPECT_EQ(FinalRequest(*simulator).command, kEndClone);
@@ -496,7 +504,7 @@ TEST_F(DownloadJobTest, AModuleChangesOnlyTheBytesItsAppliedEntriesWrite) {
 // information refused at first, then given to the destination check, takes
 // only the date, the program version and the destination, and a refused
 // identity type, destination check, block the radio keeps or block that
-// holds its channels beyond the data's 100 (the allocation, names 129-192)
+// holds its channels beyond the data's 100 (the allocation, names of CH 97-160)
 // stops the Download before anything is written: a radio of destination
 // 12, which takes no Download, is not let through on a destination nobody
 // read.

@@ -8,7 +8,12 @@
 
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/settings/EmergencyFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
+#include "data/fields/settings/ZoneScanFields.h"
+#include "data/groups/ZoneChannelList.h"
+#include "data/groups/ZoneQueries.h"
 #include "data/files/PlainDataFile.h"
 #include "data/radio/OutgoingImagePreparation.h"
 #include "data/types/DataTypeNames.h"
@@ -475,6 +480,176 @@ TEST_F(HeldBlocksTest, ARadioOfFewerChannelsTakesNoneOfTheOthersAndTheDataKeepTh
             for (int n : {149, 150, 151})
                 EXPECT_EQ(GetChAllocBit(document.Image(), n), 0) << n;
             EXPECT_EQ(GetRadioInfoMaxCh(document.Image()), unsigned{kChannelCount});
+        }
+        simulator->Stop();
+    }
+}
+
+// Group 01 holds CH 1-10, group 02 CH 150-152 where the image has them,
+// the other groups none and are not used; those channels are in use and no
+// other.
+void SetGroupsOfChannels(RadioDataImage* image) {
+    std::vector<std::vector<int>> groups = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    if (GetRadioInfoMaxCh(image) > 151)
+        groups.push_back({149, 150, 151});
+    for (int c = 0; c < kChannelCount; ++c)
+        SetChAllocBit(image, c, 1);
+    int position = 0;
+    for (int g = 0; g < kZoneCount; ++g) {
+        const std::vector<int> none;
+        const auto listed = static_cast<std::size_t>(g);
+        const std::vector<int>& members = listed < groups.size() ? groups[listed] : none;
+        SetZoneAllocation(image, g, members.empty() ? 1 : 0);
+        SetZoneMemberCount(image, g, static_cast<std::uint32_t>(members.size()));
+        for (int channel : members) {
+            SetChListEntry(image, position++, static_cast<std::uint32_t>(channel));
+            SetChAllocBit(image, channel, 0);
+        }
+    }
+}
+
+// Data of one channel count written to a radio of another: the write sends
+// the channels both have, and of the blocks that hold channels beyond it
+// reads back and sends only those it shares with them: the allocation, the
+// record and name blocks of the last channel written, and the last name
+// block, which holds the DTMF and 2-tone names too (a Select Download's CH
+// List reads and sends every name block, the radio's own where it carries
+// none of the data). The radio keeps its channels beyond; a radio of 0
+// channels gets no channel record. A radio of fewer channels gets the
+// groups cut to its channels while the data keep their own, in the file
+// too, and the end names the channels in use it has no room for.
+TEST_F(HeldBlocksTest, AWriteToARadioOfAnotherSizeSendsAndReadsBackOnlyWhatItShares) {
+    const std::vector<int> allNames = {110, 111, 112, 113, 114, 115, 116, 117, 118,
+                                       119, 120, 121, 122, 123, 124, 125, 126};
+    const std::string fewer = "\nThe radio has 100 channels, so these were not written and the data keep them: ";
+    const struct {
+        std::uint16_t dataChannels;
+        std::uint16_t radioChannels;
+        int item;                       // 0: a Download
+        std::vector<int> readBack;      // a Download's, after the data the radio keeps
+        std::vector<int> channelWrites; // record and name blocks
+        std::string end;
+    } cases[] = {
+        {100, 1024, 0, {26, 36, 112, 126}, {33, 34, 35, 36, 110, 111, 112, 126}, ""},
+        {1024, 100, 0, {26, 36, 112, 126}, {33, 34, 35, 36, 110, 111, 112, 126}, fewer + "CH 150 - 152"},
+        {1024,
+         0,
+         0,
+         {26, 110, 126},
+         {110, 126},
+         "\nThe radio has 0 channels, so these were not written and the data keep them: CH 1 - 10, 150 - 152"},
+        {1024, 100, 1, {}, {33, 34, 35, 36, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122,
+                            123, 124, 125, 126},
+         fewer + "CH 150 - 152"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dataChannels << " channels to a radio of " << c.radioChannels
+                                        << ", item " << c.item);
+        RadioIdentity uploaded;
+        uploaded.maxChannels = c.dataChannels;
+        StartDestinedRadio({}, uploaded);
+        ASSERT_TRUE(Run(kJobReadRadio));
+        simulator->Stop();
+        SetGroupsOfChannels(document.Image());
+        RadioImageHolder data;
+        CopyRadioImage(data.Image(), document.Image());
+        RadioIdentity written = Tidying();
+        written.maxChannels = c.radioChannels;
+        SimulatedRadio radio = PatternedRadio(written);
+        radio.SetDestination(kRadioDestination);
+        GiveOwnChannels(radio);
+        StartRadio(InCloneMode(), std::move(radio));
+        if (c.item != 0)
+            Select(c.item);
+        const int both = std::min(c.dataChannels, c.radioChannels);
+        const std::vector<std::uint8_t> radioBeyond = RadioChannelsFrom(both);
+
+        EXPECT_TRUE(Run(c.item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
+        EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+        EXPECT_EQ(record.resultText, c.end);
+        EXPECT_EQ(RadioChannelsFrom(both), radioBeyond);
+        std::vector<int> channelWrites;
+        for (int id : WrittenSince(0)) {
+            if ((id >= 33 && id <= 64) || (id >= 110 && id <= 126))
+                channelWrites.push_back(id);
+        }
+        EXPECT_EQ(channelWrites, c.channelWrites);
+        if (c.item == 0) {
+            const std::vector<int> reads = Ids(kRead);
+            const auto resident = std::find(reads.begin(), reads.end(), 255);
+            ASSERT_NE(resident, reads.end());
+            // The read-back of the module step, type 6 alone without modules, first.
+            std::vector<int> readBack = {6};
+            readBack.insert(readBack.end(), c.readBack.begin(), c.readBack.end());
+            EXPECT_EQ(std::vector<int>(resident + 1, reads.end()), readBack);
+        }
+        if (c.item == 0 && c.radioChannels < c.dataChannels) {
+            for (std::uint16_t id : {25, 27, 28}) {
+                const std::uint8_t* own = GetDataAddr(id, data.Image());
+                EXPECT_EQ(DocumentBlock(id), std::vector<std::uint8_t>(own, own + g_DataTypeList.Find(id)->size))
+                    << id;
+            }
+            ASSERT_NO_FATAL_FAILURE(SaveAndOpen());
+            for (int j = 0; j < 3; ++j) {
+                EXPECT_EQ(GetZoneListEntry(document.Image(), 1, j), 149u + static_cast<std::uint32_t>(j));
+                EXPECT_EQ(simulator->WithRadio([j](SimulatedRadio& r) { return GetZoneListEntry(r.Image(), 1, j); }),
+                          0xFFFFu);
+            }
+            EXPECT_EQ(GetZoneAllocation(document.Image(), 1), 0u);
+        }
+        simulator->Stop();
+    }
+}
+
+// Radio to Radio Clone, on in the data, goes to the radio off wherever the
+// radio's programming password is on once the write is done: the data's
+// password where they hold it (the write sends it), else the radio's own,
+// which the write reads for it. The radio's password stays its own where
+// the data lack theirs.
+TEST_F(HeldBlocksTest, NoWriteTurnsTheCloneOnBesideAPassword) {
+    const struct {
+        bool dataHoldPassword; // on; else the data lack it
+        bool radioPassword;
+        int item; // 0: a Download; 11: Select Download's Miscellaneous
+        bool cloneOn;
+    } cases[] = {
+        {false, true, 0, false}, {false, false, 0, true}, {false, true, 11, false},
+        {false, false, 11, true}, {true, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "data " << (c.dataHoldPassword ? "with" : "without")
+                                        << " the password, radio password " << c.radioPassword << ", item "
+                                        << c.item);
+        StartDestinedRadio();
+        ASSERT_TRUE(Run(kJobReadRadio));
+        simulator->Stop();
+        SetCommonRadioToRadioClone(document.Image(), 0);
+        if (c.dataHoldPassword) {
+            SetPasswordProgrammingPassword(document.Image(), 1);
+        } else {
+            document.Image()->selected.Remove(kPasswordId);
+            ASSERT_NO_FATAL_FAILURE(SaveAndOpen());
+            ASSERT_FALSE(document.Image()->Holds(kPasswordId));
+        }
+        SimulatedRadio radio = PatternedRadio();
+        radio.SetDestination(kRadioDestination);
+        if (c.radioPassword)
+            radio.SetPassword({1, 2, 3, 4, 5, 6});
+        StartRadio(InCloneMode(), std::move(radio));
+        if (c.item != 0)
+            Select(c.item);
+        const std::vector<std::uint8_t> radioPassword = RadioBlock(kPasswordId);
+
+        EXPECT_TRUE(Run(c.item != 0 ? kJobSelectiveWrite : kJobWriteRadio));
+        EXPECT_EQ(record.ShownResult(), kResultDownloadCompleted);
+        constexpr std::size_t kCloneByte = 8;
+        constexpr std::uint8_t kCloneOff = 0x20;
+        EXPECT_EQ((RadioBlock(14)[kCloneByte] & kCloneOff) == 0, c.cloneOn);
+        if (!c.dataHoldPassword) {
+            EXPECT_EQ(RadioBlock(kPasswordId), radioPassword);
+        }
+        if (c.item == 0) {
+            EXPECT_EQ(GetCommonRadioToRadioClone(document.Image()) == 0, c.cloneOn); // what the radio holds
         }
         simulator->Stop();
     }

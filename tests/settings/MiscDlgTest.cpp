@@ -38,6 +38,7 @@ constexpr int kRevert = CMiscPage1Dlg::kRevertCh;
 constexpr int kPri1 = CMiscPage1Dlg::kPri1Channel;
 constexpr int kDualWatchTime = 2111;
 constexpr std::size_t kFirmware = 119072;
+constexpr std::uint16_t kPasswordId = 24;
 
 std::vector<std::string> Items(CWnd* combo) {
     std::vector<std::string> items;
@@ -172,16 +173,36 @@ TEST_F(MiscDlgTest, FollowMeScanNeedsFirmware1090001) {
     }
 }
 
-TEST_F(MiscDlgTest, TheProgrammingPasswordLocksCloneAtDisable) {
-    SetPasswordProgrammingPassword(Image(), 1);
-    SetCommonRadioToRadioClone(Image(), 0);
-    Open([&](CMiscDlg& d) {
-        EXPECT_EQ(Text(d.Page1(), kClone), "Disable");
-        EXPECT_FALSE(Enabled(d.Page1(), kClone));
-        Ok(d);
-    });
-    EXPECT_EQ(GetCommonRadioToRadioClone(Image()), 1U);
-    EXPECT_NE(Image()->bytes[120152] & 0x20, 0);
+// The programming password on locks Radio to Radio Clone at "Disable"; data
+// that lack the password keep the clone as it stands and do not let it be
+// chosen; with the password off it can be.
+TEST_F(MiscDlgTest, TheProgrammingPasswordDecidesWhetherTheCloneCanBeChosen) {
+    enum class Password { On, Off, NotHeld };
+    const struct {
+        Password password;
+        const char* shown;
+        bool enabled;
+        std::uint32_t stored;
+    } cases[] = {
+        {Password::On, "Disable", false, 1},
+        {Password::NotHeld, "Enable", false, 0},
+        {Password::Off, "Enable", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown + std::string(c.enabled ? ", enabled" : ", locked"));
+        Image()->held.Add(kPasswordId);
+        SetPasswordProgrammingPassword(Image(), c.password == Password::On ? 1 : 0);
+        if (c.password == Password::NotHeld)
+            Image()->LeaveBlank(kPasswordId);
+        SetCommonRadioToRadioClone(Image(), 0);
+        Open([&](CMiscDlg& d) {
+            EXPECT_EQ(Text(d.Page1(), kClone), c.shown);
+            EXPECT_EQ(Enabled(d.Page1(), kClone), c.enabled);
+            Ok(d);
+        });
+        EXPECT_EQ(GetCommonRadioToRadioClone(Image()), c.stored);
+        EXPECT_EQ((Image()->bytes[120152] & 0x20) != 0, c.stored == 1);
+    }
 }
 
 TEST_F(MiscDlgTest, ThePri1ListHoldsOnlyGroupedChannelsInUse) {

@@ -420,8 +420,8 @@ TEST_F(EditsOfBlocksNotHeldTest, AnOkThatLeavesABlockNotHeldAsItWasTellsNothing)
          0},
         {"Miscellaneous' OK with only the Beep Level changed", Gap::UploadRefused, 14,
          [&] { miscellaneousOk(CMiscPage1Dlg::kBeepLevel); }, kSetMode},
-        // Without the password nothing locks Radio to Radio Clone: it shows
-        // its own value, and OK leaves it.
+        // Without the password Radio to Radio Clone shows its own value and
+        // cannot be chosen; OK leaves it and takes the rest.
         {"Miscellaneous' OK with only the Key Beep changed, on a file without the password", Gap::FileWithout,
          kPassword, [&] { miscellaneousOk(IDC_MISC_PAGE1_KEY_BEEP); }, kCommon},
     };

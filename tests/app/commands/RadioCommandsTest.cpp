@@ -28,6 +28,7 @@
 #include "platform/win/testing/Screenshot.h"
 #include "serial/ui/CUploadDownload.h"
 #include "support/ChannelsFrom.h"
+#include "support/GroupImage.h"
 #include "tools/radiosim/link/FaultRule.h"
 
 #include "channels/pane/MixedChannelImage.h"
@@ -759,16 +760,21 @@ TEST_F(RadioCommandsTest, ADownloadToARadioOfMoreChannelsLeavesItsOwnAndTheDocum
               0);
 }
 
-// A document of 1,024 channels, 150 to 152 in use besides the first ones,
-// Downloaded to a radio of 100: the end says which channels the radio
-// could not take, and the document keeps them in use with its own count of
-// channels; a save keeps them.
+// A document of 1,024 channels, 150 to 152 in use besides the first ones
+// and group 02's members, Downloaded to a radio of 100: the end says which
+// channels the radio could not take, and the document keeps them in use
+// with its own count of channels, and group 02 with them, while the radio
+// gets the group emptied; a save keeps them.
 TEST_F(RadioCommandsTest, ADownloadToARadioOfFewerChannelsNamesThoseItCouldNotWrite) {
+    constexpr int kGroup02 = 1;
     StartRadio(RadioOfChannels(kChannelCount));
     UploadCompleted();
     EditCopy copy = Doc()->MakeEditCopy();
     for (int n = 149; n <= 151; ++n)
         SetChAllocBit(copy.Image(), n, 0);
+    SetZoneAllocation(copy.Image(), kGroup02, 0);
+    SetGroupMemberCount(copy.Image(), kGroup02, 3);
+    SetGroupMembers(copy.Image(), kGroup02, {149, 150, 151});
     ASSERT_TRUE(Doc()->CommitWorkingCopy(copy, false).Empty());
     simulator->Stop();
     StartRadio(RadioOfChannels(100));
@@ -785,6 +791,12 @@ TEST_F(RadioCommandsTest, ADownloadToARadioOfFewerChannelsNamesThoseItCouldNotWr
     for (int n = 149; n <= 151; ++n)
         EXPECT_EQ(GetChAllocBit(Doc()->GetWorkingImage(), n), 0) << n;
     EXPECT_EQ(GetRadioInfoMaxCh(Doc()->GetWorkingImage()), std::uint32_t{kChannelCount});
+    EXPECT_EQ(GetZoneAllocation(Doc()->GetWorkingImage(), kGroup02), 0u);
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(GetZoneListEntry(Doc()->GetWorkingImage(), kGroup02, j), 149u + static_cast<std::uint32_t>(j));
+        EXPECT_EQ(simulator->WithRadio([j](SimulatedRadio& r) { return GetZoneListEntry(r.Image(), kGroup02, j); }),
+                  0xFFFFu);
+    }
 }
 
 TEST_F(RadioCommandsTest, RecoveryAsksFirstAndLeavesTheDocument) {

@@ -37,6 +37,18 @@ bool HasBlockName(const std::string& text) {
     return false;
 }
 
+// Whether a window of the lacking data's run took no value at a place
+// where the full data's took one: a field the lacking data leave disabled,
+// as one whose setting they cannot decide.
+bool TookFewerValues(const std::vector<std::map<std::string, std::string>>& lacking,
+                     const std::vector<std::map<std::string, std::string>>& full) {
+    for (std::size_t window = 0; window < full.size(); ++window)
+        for (const auto& [place, put] : full[window])
+            if (window >= lacking.size() || lacking[window].count(place) == 0)
+                return true;
+    return false;
+}
+
 // The bytes of every data type whose block lies in the image or its tags,
 // one buffer: the image first.
 std::size_t TagStart() {
@@ -195,6 +207,7 @@ DifferentialWalkFixture::RunOn(const Edit& edit, std::optional<std::uint16_t> la
     m_again = !discover;
     m_window = 0;
     m_put = 0;
+    m_putNow.clear();
     if (!lacking && !discover)
         EditReads::RecordEveryInputRead(&run.reads);
     WalkEveryDialog();
@@ -204,6 +217,7 @@ DifferentialWalkFixture::RunOn(const Edit& edit, std::optional<std::uint16_t> la
     EditReads::RecordEveryInputRead(nullptr);
     run.after = Snap();
     run.made = m_put > 0;
+    run.puts = m_putNow;
     const std::vector<MessageBoxRequest> records = messageBoxes.Records();
     for (std::size_t i = boxes; i < records.size(); ++i) {
         run.boxes.push_back(records[i].text);
@@ -212,9 +226,19 @@ DifferentialWalkFixture::RunOn(const Edit& edit, std::optional<std::uint16_t> la
     return run;
 }
 
+std::optional<DifferentialWalkFixture::Run> DifferentialWalkFixture::RunOnFullAsOn(const Edit& edit,
+                                                                                 const Run& lacking) {
+    const std::vector<std::map<std::string, std::string>> puts = m_puts;
+    m_puts = lacking.puts;
+    std::optional<Run> run = RunOn(edit, std::nullopt, false);
+    m_puts = puts;
+    return run;
+}
+
 // The values the edit puts are found on the full data, where the same
 // values are then put again as on the lacking data: every run compared
-// puts them the same way.
+// puts them the same way. Where the lacking data took fewer, the full data
+// are given those alone again to compare with.
 void DifferentialWalkFixture::Judge(const Edit& edit) {
     m_puts.clear();
     if (!RunOn(edit, std::nullopt, true))
@@ -238,8 +262,11 @@ void DifferentialWalkFixture::Judge(const Edit& edit) {
         }
         ++tally.runs;
         tally.lacking.insert(id);
+        std::optional<Run> fullAsLacking;
+        if (TookFewerValues(lacking->puts, full->puts))
+            fullAsLacking = RunOnFullAsOn(edit, *lacking);
         std::string why;
-        Outcome outcome = Verdict(*full, *lacking, &why);
+        Outcome outcome = Verdict(fullAsLacking ? *fullAsLacking : *full, *lacking, &why);
         if (outcome == Outcome::Refused && NamesTheBlockByItsOwnName(*lacking, &why))
             outcome = Outcome::Fault;
         ++tally.outcomes[outcome];
@@ -335,8 +362,11 @@ void DifferentialWalkFixture::WalkWindow(QWidget* window, CDialog* dialog, EditW
         walk.TakeTextsFrom(m_mainWindowTexts);
     const std::string name = dialog != nullptr ? "dialog " + std::to_string(dialog->GetTemplateId()) : m_arrangement;
     walk.Work(window, dialog);
+    if (m_putNow.size() <= at)
+        m_putNow.resize(at + 1);
     for (const auto& [place, field] : walk.Fields()) {
         m_put += field.tookKey ? 1 : 0;
+        m_putNow[at][place] = field.put;
     }
     if (m_again)
         return;

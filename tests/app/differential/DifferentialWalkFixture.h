@@ -103,6 +103,8 @@ private:
         bool told = false;
         bool made = false;
         std::vector<std::string> boxes;
+        // The values each window walked took, by place.
+        std::vector<std::map<std::string, std::string>> puts;
     };
 
     // The edit on the full data (lacking none) or on the data lacking the
@@ -110,6 +112,9 @@ private:
     // it. A run that discovers puts values of its own, the others put them
     // again.
     std::optional<Run> RunOn(const Edit& edit, std::optional<std::uint16_t> lacking, bool discover);
+    // The edit on the full data with the values the run on lacking data
+    // took, none where it took none.
+    std::optional<Run> RunOnFullAsOn(const Edit& edit, const Run& lacking);
     bool Open(const std::string& path);
     std::string LackingFile(std::uint16_t id);
     Snapshot Snap() const;
@@ -150,6 +155,7 @@ private:
     // there, the next window.
     bool m_again = false;
     std::vector<std::map<std::string, std::string>> m_puts;
+    std::vector<std::map<std::string, std::string>> m_putNow;
     std::size_t m_window = 0;
     int m_put = 0;
 };

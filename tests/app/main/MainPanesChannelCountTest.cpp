@@ -58,4 +58,26 @@ TEST_F(MainPanesChannelCountTest, ThePanesShowEveryChannelCountTheDataCanHold) {
     }
 }
 
+// Data that lack the radio information name no channel count: the grid
+// lists every channel they hold, CH 1,000 with its values as CH 1.
+TEST_F(MainPanesChannelCountTest, DataWithoutTheRadioInformationListEveryChannelTheyHold) {
+    constexpr std::uint16_t kRadioInformation = 5;
+    constexpr int kRxColumn = 6;
+    RadioImageHolder file;
+    std::memset(file.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    ASSERT_EQ(ReadDocumentDataFile(dir.File("default_kpr480v.h730"), file.Image()), 1);
+    file.Image()->selected.Remove(kRadioInformation);
+    const std::string path = dir.File("without5.h730");
+    ASSERT_EQ(WriteDocumentDataFile(path, file.Image()), 1);
+    messageBoxes.DeclineOthers();
+    ASSERT_TRUE(Start({path}));
+    UserInput::ProcessEvents();
+    ASSERT_FALSE(Doc()->GetWorkingImage()->Holds(kRadioInformation));
+    CVSFlexGrid* grid = Channels()->Grid();
+    EXPECT_EQ(grid->GetRows(), 1024 + 2);
+    const std::string first = grid->GetTextMatrix(2, kRxColumn);
+    EXPECT_NE(first, "");
+    EXPECT_EQ(grid->GetTextMatrix(1000 + 1, kRxColumn), first);
+}
+
 } // namespace
