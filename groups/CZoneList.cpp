@@ -127,7 +127,19 @@ int CZoneList::ChannelCount() const {
 }
 
 int CZoneList::PositionCount() const {
+    if (ListsChannels())
+        return ChannelCount();
     return std::min(GetZoneChannelCount(Zone(), m_image), ChannelCount());
+}
+
+bool CZoneList::ListsChannels() const {
+    const int zone = Zone();
+    return Layout() == 1 && zone >= 0 && !HoldsZoneRecord(m_image, zone);
+}
+
+void CZoneList::NoteRowsRead() {
+    if (!ListsChannels())
+        NoteGroupListRead(m_image);
 }
 
 int CZoneList::Layout() const {
@@ -194,8 +206,9 @@ void CZoneList::SetupGrid() {
         }
     ShowLayoutColumns();
     if (PositionCount() > 0) {
-        for (long row = kZoneListFixedRows + kZoneListShownPositions; row < m_grid.GetRows(); ++row)
-            m_grid.SetProperty(kRowHiddenProperty, {N(row)}, GridVariant(true));
+        if (!ListsChannels())
+            for (long row = kZoneListFixedRows + kZoneListShownPositions; row < m_grid.GetRows(); ++row)
+                m_grid.SetProperty(kRowHiddenProperty, {N(row)}, GridVariant(true));
         PlacePictures();
         MergeHeaders();
         for (int column = 0; column < kZoneListColumns; ++column) {
@@ -282,9 +295,8 @@ void CZoneList::BuildRow(long gridRow) {
     const int position = static_cast<int>(gridRow) - kZoneListFixedRows;
     m_grid.SetTextMatrix(gridRow, kZoneListPositionColumn, FormatString("%d", position + 1));
     const RowHolding holding = HoldingOf(gridRow);
-    GetZoneListCellFlags().SetRowEditable(static_cast<int>(gridRow), holding.index >= 0);
-    const bool blankMember = IsCellBlank(holding, kZoneListChannelColumn);
-    const std::uint32_t entry = blankMember ? kNoChannel : GetZoneListEntry(m_image, zone, position);
+    MarkEditableCells(gridRow, holding);
+    const std::uint32_t entry = RowEntry(holding, position);
     const bool member = entry < static_cast<std::uint32_t>(ChannelCount());
     const int channel = static_cast<int>(entry);
     for (int column = kZoneListChannelColumn; column < kZoneListColumns; ++column) {
@@ -296,7 +308,8 @@ void CZoneList::BuildRow(long gridRow) {
         m_grid.SetTextMatrix(gridRow, column, text);
         if (IsZoneListCheckColumn(column))
             SetCheckPicture(gridRow, column, text.empty() ? FirstLabel(column) : text);
-        if (blank)
+        if (blank ||
+            (holding.channelRow && !GetZoneListCellFlags().IsEditable(static_cast<int>(gridRow), column)))
             m_grid.SetCell(kCellBackColor, N(gridRow), N(column), N(gridRow), N(column),
                            GridVariant::FromColor(kLockedColor));
     }
@@ -308,10 +321,36 @@ void CZoneList::BuildRow(long gridRow) {
     }
 }
 
+// A position takes edits where the channel list has its entry; a listed
+// channel in its own cells only, not in those of a position.
+void CZoneList::MarkEditableCells(long gridRow, const RowHolding& holding) {
+    ZoneListCellFlags& flags = GetZoneListCellFlags();
+    const int row = static_cast<int>(gridRow);
+    flags.SetRowEditable(row, holding.index >= 0 || holding.channelRow);
+    if (holding.channelRow)
+        for (int column : {kZoneListChannelColumn, kZoneListScanColumn, kZoneListPri2Column})
+            flags.SetEditable(row, column, false);
+}
+
+// The channel the row shows: the position's member, or the listed channel;
+// kNoChannel for none.
+std::uint32_t CZoneList::RowEntry(const RowHolding& holding, int position) {
+    if (holding.channelRow)
+        return static_cast<std::uint32_t>(holding.channel);
+    if (IsCellBlank(holding, kZoneListChannelColumn))
+        return kNoChannel;
+    return GetZoneListEntry(m_image, Zone(), position);
+}
+
 CZoneList::RowHolding CZoneList::HoldingOf(long gridRow) {
     const int zone = Zone();
     const int position = static_cast<int>(gridRow) - kZoneListFixedRows;
     RowHolding row;
+    if (ListsChannels()) {
+        row.channel = position;
+        row.channelRow = true;
+        return row;
+    }
     row.index = GetZoneListIndex(m_image, zone, position);
     if (row.index < 0)
         return row;
@@ -329,13 +368,15 @@ bool CZoneList::IsCellBlank(long gridRow, int column) {
 }
 
 bool CZoneList::IsCellBlank(const RowHolding& row, int column) const {
-    if (row.index < 0 || column == kZoneListPositionColumn)
+    if (column == kZoneListPositionColumn || (row.index < 0 && !row.channelRow))
         return false;
-    if (!row.listHeld)
+    if (!row.listHeld && !row.channelRow)
         return true;
     switch (column) {
     case kZoneListScanColumn:
-        return !HoldsScanAllocBit(m_image, row.index);
+        return row.channelRow || !HoldsScanAllocBit(m_image, row.index);
+    case kZoneListPri2Column:
+        return row.channelRow;
     case kZoneListTagColumn:
         return row.channel >= 0 && !HoldsChannelTag(m_image, row.channel);
     case kZoneListWidthColumn:

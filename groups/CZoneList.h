@@ -7,7 +7,11 @@
 // information pane (layout 1) the frequencies and W/N, without Info. It
 // works on the document's image directly and rebuilds its rows from it on
 // every refresh. A cell whose setting the data do not hold is blank: no
-// text, greyed, and it takes no edit.
+// text, greyed, and it takes no edit. As the main grid, for a group whose
+// record the data do not hold (a file lacking the groups' status), it
+// lists the channels instead, one row each, as the channel grid does, so
+// that the page below shows and edits them; their positions are unknown,
+// so List, SC and P2 take no edit there.
 #include "groups/ZoneListClipboard.h"
 #include "groups/ZoneListEditing.h"
 #include "groups/ZoneListMembers.h"
@@ -90,8 +94,14 @@ public:
 
     // The shown group (the main window's current group); -1 for none.
     int Zone() const;
-    // The positions shown: the group's member count, at most the channel count.
+    // The positions shown: the group's member count, at most the channel
+    // count; the channel count where the list shows the channels.
     int PositionCount() const;
+    // The rows are the channels, not the group's positions (see above).
+    bool ListsChannels() const;
+    // An edit of a row reads the groups' lists where the rows are positions
+    // of them: which channel a row holds comes from there.
+    void NoteRowsRead();
     // The channel count (Max CH; 512 when the stored value is out of range).
     int ChannelCount() const;
     // The layout of the middle row: 0 beside the channel grid, 1 the main grid.
@@ -165,14 +175,17 @@ private:
     // What the data hold of one row, looked up once for all its cells: the
     // position's entry in the channel list (-1 for none), whether the data
     // hold the group's record and that entry, and then the member channel
-    // (-1 for none).
+    // (-1 for none); or the channel a row of a list of channels shows.
     struct RowHolding {
         int index = -1;
         bool listHeld = false;
         int channel = -1;
+        bool channelRow = false;
     };
     RowHolding HoldingOf(long gridRow);
     bool IsCellBlank(const RowHolding& row, int column) const;
+    void MarkEditableCells(long gridRow, const RowHolding& holding);
+    std::uint32_t RowEntry(const RowHolding& holding, int position);
 
     void TranslateHeader();
     void LoadColumnWidths();

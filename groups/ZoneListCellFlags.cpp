@@ -23,3 +23,9 @@ ZoneListCellFlags& GetZoneListCellFlags() {
     static ZoneListCellFlags flags;
     return flags;
 }
+
+void ZoneListCellFlags::SetEditable(int gridRow, int column, bool editable) {
+    if (gridRow < 0 || gridRow >= kRows || column < 0 || column >= kZoneListColumns)
+        return;
+    m_flags[static_cast<std::size_t>(gridRow * kZoneListColumns + column)] = editable ? 1 : 0;
+}

@@ -171,7 +171,7 @@ bool ZoneListEditing::RunColumnAction(int column, int action) {
 bool ZoneListEditing::NextOption(long gridRow, int column) {
     RadioDataImage* image = m_pane.Image();
     const NamedDirectEdit edit(image, m_pane.CellSettingName(gridRow, column));
-    NoteGroupListRead(image);
+    m_pane.NoteRowsRead();
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
@@ -195,7 +195,7 @@ bool ZoneListEditing::NextOption(long gridRow, int column) {
 bool ZoneListEditing::ToggleCheck(long gridRow, int column) {
     RadioDataImage* image = m_pane.Image();
     const NamedDirectEdit edit(image, m_pane.CellSettingName(gridRow, column));
-    NoteGroupListRead(image);
+    m_pane.NoteRowsRead();
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
@@ -289,7 +289,7 @@ void ZoneListEditing::OnCellEdited(long row, long column) {
     if (zone < 0)
         return;
     const NamedDirectEdit edit(m_pane.Image(), m_pane.CellSettingName(row, static_cast<int>(column)));
-    NoteGroupListRead(m_pane.Image());
+    m_pane.NoteRowsRead();
     const int channel = m_pane.GetRowChannel(static_cast<int>(row));
     switch (column) {
     case kZoneListChannelColumn:

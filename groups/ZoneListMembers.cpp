@@ -84,6 +84,8 @@ void ZoneListMembers::StoreMember(std::uint32_t channel, int zone, long gridRow)
 }
 
 void ZoneListMembers::UpdateUnusedFlag(int zone) {
+    if (m_pane.ListsChannels())
+        return; // the rows are no members of the group
     const RadioDataImage* image = m_pane.Image();
     const int count = GetZoneChannelCount(zone, image);
     bool unused = true;

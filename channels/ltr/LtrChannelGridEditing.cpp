@@ -96,7 +96,7 @@ bool LtrChannelGridPane::PreTranslateGridKey(MSG* msg) {
     const int row = static_cast<int>(m_grid.GetRow()) - kLtrGridFixedRows;
     const int column = static_cast<int>(m_grid.GetCol());
     if (msg->wParam == VK_TAB)
-        return m_editing == 1 && EndCellEditWithTab(*this, m_grid, GetKeyState(VK_SHIFT) < 0);
+        return TabOutOfGrid(*this, m_grid, m_editing == 1, GetKeyState(VK_SHIFT) < 0);
     if (EditorFocused())
         return false;
     if (msg->wParam == VK_F3 && m_table.templateId == 173)

@@ -119,7 +119,7 @@ bool ChannelGridEditing::PreTranslateGridKey(MSG* msg) {
     const int channel = static_cast<int>(grid->GetRow() - grid->GetFixedRows());
     const int column = static_cast<int>(grid->GetCol());
     if (msg->wParam == VK_TAB)
-        return m_pane.IsEditing() == 1 && EndCellEditWithTab(m_pane, *grid, GetKeyState(VK_SHIFT) < 0);
+        return TabOutOfGrid(m_pane, *grid, m_pane.IsEditing() == 1, GetKeyState(VK_SHIFT) < 0);
     if (EditorHasFocus() || column < 0 || column >= kChannelGridColumns)
         return false;
     switch (msg->wParam) {

@@ -1019,8 +1019,30 @@ void FlexGrid::EndEdit(bool cancel) {
     m_editor->Finish(cancel ? FlexGridEditor::FinishMode::Discard : FlexGridEditor::FinishMode::Commit);
 }
 
-void FlexGrid::MoveFocusAsTab(bool next) {
-    focusNextPrevChild(next);
+void FlexGrid::MoveFocusPastGrids(bool next) {
+    QWidget* shell = window();
+    for (QWidget* widget = next ? nextInFocusChain() : previousInFocusChain(); widget != this;
+         widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
+        if (TakesTabFocus(widget, shell)) {
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+    setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// A control Tab may stop on: in the window, shown and enabled there, taking
+// the keyboard from Tab, no grid's (a grid's own editor included), and in
+// no pane the window gives no room (an empty strip of tabs).
+bool FlexGrid::TakesTabFocus(const QWidget* widget, const QWidget* shell) {
+    if (widget->window() != shell || !widget->isVisibleTo(shell) || !widget->isEnabled() ||
+        (widget->focusPolicy() & Qt::TabFocus) == 0 || widget->focusProxy() != nullptr)
+        return false;
+    for (const QWidget* inside = widget; inside != nullptr && inside != shell;
+         inside = inside->parentWidget())
+        if (qobject_cast<const FlexGrid*>(inside) != nullptr || inside->width() <= 0 || inside->height() <= 0)
+            return false;
+    return true;
 }
 
 QWidget* FlexGrid::EditWindow() const {

@@ -209,10 +209,11 @@ public:
     // Ends an open edit: cancel false stores it (ValidateEdit may keep it
     // open), true closes the editor without storing.
     void EndEdit(bool cancel);
-    // The keyboard goes where Tab (next) or Shift+Tab takes it in the
-    // grid's window: on from the control that has it, or from the window's
-    // start where none has it.
-    void MoveFocusAsTab(bool next);
+    // The keyboard leaves the grid for the next (Tab) or previous
+    // (Shift+Tab) control of its window, in the window's Tab order, that is
+    // not a grid nor inside one and that the window gives room; it stays
+    // when there is none.
+    void MoveFocusPastGrids(bool next);
     // The open editor, nullptr when no cell is being edited.
     QWidget* EditWindow() const;
     // An editor open with a text typed or chosen in it: ending it would
@@ -259,6 +260,7 @@ private:
         int col;
         bool operator==(const CellPosition&) const = default;
     };
+    static bool TakesTabFocus(const QWidget* widget, const QWidget* shell);
 
     bool ValidCell(int row, int col) const { return m_rows.Valid(row) && m_cols.Valid(col); }
     FlexGridCell* MutableCell(int row, int col);

@@ -5,7 +5,9 @@
 // disabled, where CH 34 shows its values: a double click on the page's RX
 // selects CH 34's frequency, and one on CH 1's selects nothing. No box
 // comes, and HS730 ends without a question to save. On a file that lacks
-// the groups' kinds the channel grid shows the channels and takes an edit.
+// the groups' kinds the channel grid shows the channels and takes an edit,
+// and the group list as the main grid lists them too, the page below
+// showing the one chosen.
 // The shots show the panes for a person to look at.
 #include "display/support/DisplayTest.h"
 
@@ -106,6 +108,11 @@ TEST_F(BlankSettingsWalk, AFileLackingTheGroupsKindsShowsItsChannelsAndTakesAnEd
     WaitUntilIdle();
     EXPECT_EQ(TextCopiedBy([&] { Key("ctrl+c"); }), "147.00000");
     Shot("ch-1-rx-typed");
+    ChangeDisplayMode(main, "the group list as the main grid");
+    Click(ListCell(main, 3));
+    WaitUntilIdle();
+    EXPECT_EQ(TextCopiedBy([&] { Key("ctrl+c"); }), "3") << "the third row lists CH 3";
+    Shot("ch-3-on-the-page");
     EXPECT_FALSE(X().FindWindow("HS730", true).has_value()) << "a box came";
 
     Key("alt+f");

@@ -12,9 +12,9 @@
 // the leave took it to. A click that left the typed RX cell acts once and
 // whole after the box: the Group No. arrow steps the group once, Group
 // Scan is ticked once, and a row of the group list made anew under the box
-// becomes current. Tab that left the typed RX cell leaves the keyboard
-// where it leaves it from channel 30's TAG, whose change is kept: no list
-// takes the keys typed after the box.
+// becomes current. Tab or Shift+Tab that left a typed RX cell leaves the
+// keyboard where it leaves it from a TAG whose change is kept, and from a
+// row the data do not hold: no list takes the keys typed after the box.
 #include "display/support/DisplayTest.h"
 #include "display/support/ScreenImage.h"
 
@@ -28,6 +28,7 @@
 #include "support/GroupImage.h"
 
 #include <functional>
+#include <initializer_list>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ namespace {
 
 constexpr std::uint16_t kRadioInformation = 5;
 constexpr std::uint16_t kChannelList = 27;
+// The records of CH 1-32.
+constexpr std::uint16_t kChannels1To32 = 33;
 constexpr int kChannelsInUse = 40;
 constexpr const char* kListNotKept = "what was set for them was not kept: CH No. of CH 30\n";
 // A refusal, whichever words name what was not kept.
@@ -50,14 +53,13 @@ const QPoint kGroupTag(1160, 96);
 const QRect kGroupNo(1107, 63, 48, 19);
 const QPoint kGroupNoUp(1162, 67);
 const QRect kGroupScan(1107, 154, 16, 16);
-// The channel grid's CH No. cell of channel 1; the group list's List cell
-// of row 1.
+// The channel grid's CH No. cell of its first row shown; the group list's
+// List cell of row 1.
 const QPoint kFirstChNoCell(25, 234);
 const QPoint kGroupListRow1(1008, 210);
 constexpr int kListRowHeight = 17;
 // Channel 30's RX cell from the grid's first cell: down and right.
 constexpr int kChannel30 = 29;
-constexpr int kDownToChannel30 = kChannel30;
 constexpr int kRightToRx = 6;
 constexpr int kRightToTag = 4;
 
@@ -66,8 +68,8 @@ protected:
     // Channels 1-40 in use but the one given (-1: none), the groups'
     // members as given (the others have none), the file without the type
     // given.
-    std::string FileLacking(std::uint16_t lacking, const std::vector<std::vector<int>>& groups,
-                            int notInUse = -1) {
+    std::string FileLacking(std::initializer_list<std::uint16_t> lacking,
+                            const std::vector<std::vector<int>>& groups, int notInUse = -1) {
         RadioImageHolder document;
         EXPECT_TRUE(ReadDataFileImage(ProgramFile("default_kpr480ua.h730"), document));
         RadioDataImage* image = document.Image();
@@ -80,7 +82,8 @@ protected:
             SetGroupMemberCount(image, group, static_cast<std::uint32_t>(members.size()));
             SetGroupMembers(image, group, members);
         }
-        image->selected.Remove(lacking);
+        for (std::uint16_t id : lacking)
+            image->selected.Remove(id);
         const std::string file = folder.File("lacking.h730");
         EXPECT_EQ(WriteScrambledDataFile(file, image, 0), 1);
         return file;
@@ -117,21 +120,24 @@ protected:
         WaitUntilActive(main);
         WaitUntilIdle();
     }
-    // The channel grid's cell of channel 30, right of its CH No. by the
-    // columns given, made current: a click on channel 1's CH No., then keys.
-    void GoToChannel30(XWindowId main, int right) {
+    // The channel grid's cell of the channel, right of its CH No. by the
+    // columns given, made current: a click on the CH No. of the first row
+    // shown, Ctrl+Home to channel 1's, then keys.
+    void GoToChannel(XWindowId main, int channel, int right) {
         Click(At(main, kFirstChNoCell));
+        Key("ctrl+Home");
         WaitUntilIdle();
-        for (int i = 0; i < kDownToChannel30; ++i)
+        for (int i = 1; i < channel; ++i)
             Key("Down");
         for (int i = 0; i < right; ++i)
             Key("Right");
         WaitUntilIdle();
-        Shot("channel-30");
+        Shot("channel-" + std::to_string(channel));
     }
+    void GoToChannel30(XWindowId main, int right) { GoToChannel(main, kChannel30 + 1, right); }
     // Group 01 holds channels 1-40; the file lacks the radio information.
     XWindowId StartWithOneGroup() {
-        return StartMain({FileLacking(kRadioInformation, {Channels(1, kChannelsInUse)})});
+        return StartMain({FileLacking({kRadioInformation}, {Channels(1, kChannelsInUse)})});
     }
     // Text typed into channel 30's RX cell, its editor still open.
     void TypeIntoChannel30sRx(XWindowId main, const std::string& text) {
@@ -160,7 +166,7 @@ protected:
 // Group 01 holds channels 1-20, group 02 channels 21-40; F2 in the
 // channel grid shows group 02.
 TEST_F(UndoneEditWalk, TheGroupAndTheGridsStayAsTheyWereAndSpaceActsOnChannel30Again) {
-    const XWindowId main = StartMain({FileLacking(kChannelList, {Channels(1, 20), Channels(21, 40)})});
+    const XWindowId main = StartMain({FileLacking({kChannelList}, {Channels(1, 20), Channels(21, 40)})});
     const QImage group01 = LookAt(main, kGroupNo);
     KeyAndWait(main, "F2", "group 02");
     GoToChannel30(main, 0);
@@ -179,7 +185,7 @@ TEST_F(UndoneEditWalk, TheGroupAndTheGridsStayAsTheyWereAndSpaceActsOnChannel30A
 // box of each refusal comes alone. Channel 30, not in use, would get its
 // own entry of the Channel List.
 TEST_F(UndoneEditWalk, ShowingAGroupWithoutChannelsAgainRaisesNoBox) {
-    StartHs730({FileLacking(kChannelList, {{}}, kChannel30)});
+    StartHs730({FileLacking({kChannelList}, {{}}, kChannel30)});
     const XWindowId main = WaitForWindow(kMainTitle);
     AnswerNoChannels(main);
     GoToChannel30(main, 0);
@@ -245,29 +251,53 @@ TEST_F(UndoneEditWalk, AClickOnGroupScanTicksItOnceAfterTheBox) {
     WaitFor([&] { return !(LookAt(main, kGroupScan) == ticked); }, "Space turning the box clicked");
 }
 
-// Tab from a cell whose change is kept takes the keyboard to Group No.;
-// from the RX cell whose change is undone it takes it there too, once the
-// box is answered, so "7" Return changes no group's list.
+// Tab and Shift+Tab out of the channel grid leave the keyboard at the same
+// control whether the cell's change is kept, refused with a box, or the
+// row is one the data do not hold (CH 30: no editor opens, the typing goes
+// nowhere): Tab at Group No., Shift+Tab at a control before the grid that
+// is no list. "7" Return typed after each change no group's list.
 TEST_F(UndoneEditWalk, AfterTheBoxTheKeyboardIsWhereTabTakesItAndNoListTakesTheKeys) {
-    const std::string file = FileLacking(kRadioInformation, {Channels(1, kChannelsInUse)});
+    constexpr int kChannel35 = 35;
+    const std::string file = FileLacking({kRadioInformation, kChannels1To32}, {Channels(1, kChannelsInUse)});
     const XWindowId main = StartMain({file});
     const QImage groupNo = LookAt(main, kGroupNo);
-    GoToChannel30(main, kRightToTag);
+    GoToChannel(main, kChannel35, kRightToTag);
     TypeAndWait(main, "A", "\"A\" typed");
     Key("Tab");
     WaitUntilIdle();
     Shot("tag-kept-tab");
     const QImage groupNoWithKeyboard = LookAt(main, kGroupNo);
     ASSERT_FALSE(groupNoWithKeyboard == groupNo) << "Tab out of a kept TAG: Group No. has the keyboard";
+    // The keys after a leave, and a list Return opened closed again.
+    const auto typeSeven = [&](const std::string& step) {
+        Type("7");
+        Key("Return");
+        Key("Escape");
+        WaitUntilIdle();
+        Shot(step + "-7-return");
+    };
+    typeSeven("tag-kept-tab");
 
-    TypeIntoChannel30sRx(main, "450");
-    Key("Tab");
-    AnswerTheRefusal(main, "rx-refused", kNotKept);
-    EXPECT_TRUE(LookAt(main, kGroupNo) == groupNoWithKeyboard) << "Group No. has the keyboard";
-    Type("7");
-    Key("Return");
-    WaitUntilIdle();
-    Shot("7-return");
+    for (const char* key : {"Tab", "shift+Tab"}) {
+        const std::string step = key;
+        SCOPED_TRACE(step);
+        GoToChannel(main, kChannel35, kRightToRx);
+        TypeAndWait(main, "450", "\"450\" typed");
+        Key(key);
+        AnswerTheRefusal(main, step + "-rx-refused", kNotKept);
+        EXPECT_EQ(LookAt(main, kGroupNo) == groupNoWithKeyboard, step == "Tab")
+            << "Group No. with the keyboard";
+        typeSeven(step + "-rx-refused");
+
+        GoToChannel30(main, kRightToRx);
+        Type("450");
+        Key(key);
+        WaitUntilIdle();
+        Shot(step + "-blank-row");
+        EXPECT_EQ(LookAt(main, kGroupNo) == groupNoWithKeyboard, step == "Tab")
+            << "Group No. with the keyboard";
+        typeSeven(step + "-blank-row");
+    }
     Menus().OpenByKey('f');
     Key("a"); // Save &As...
     EXPECT_EQ(BytesChanged(file, SaveInDialog(main, "saved.h730"), kChannelList), 0)

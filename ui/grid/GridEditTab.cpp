@@ -3,16 +3,18 @@
 #include "platform/grid/FlexGrid.h"
 #include "ui/grid/CVSFlexGrid.h"
 
-bool EndCellEditWithTab(CWnd& pane, CVSFlexGrid& grid, bool backwards) {
+bool TabOutOfGrid(CWnd& pane, CVSFlexGrid& grid, bool editing, bool backwards) {
     FlexGrid* control = grid.GetControl();
     if (control == nullptr)
         return false;
-    pane.SetRedraw(FALSE);
-    grid.EnableWindow(FALSE);
-    grid.EnableWindow(TRUE);
-    pane.SetRedraw(TRUE);
-    if (control->EditWindow() != nullptr)
-        return false;
-    control->MoveFocusAsTab(!backwards);
+    if (editing) {
+        pane.SetRedraw(FALSE);
+        grid.EnableWindow(FALSE);
+        grid.EnableWindow(TRUE);
+        pane.SetRedraw(TRUE);
+        if (control->EditWindow() != nullptr)
+            return false;
+    }
+    control->MoveFocusPastGrids(!backwards);
     return true;
 }

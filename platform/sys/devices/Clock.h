@@ -25,6 +25,11 @@ public:
     // caller's next read or write sees it). Device time-outs go through here
     // so that a test clock can pass them without waiting.
     virtual bool WaitForFd(int fd, short events, std::uint32_t ms);
+    // Called once bytes came in on the descriptor, whether or not a wait
+    // came before: a clock that moves only by what the program waits for
+    // counts there the sender's own time of bytes a late reader found
+    // already there. The system clock does nothing.
+    virtual void Received(int /*fd*/) {}
 };
 
 // One poll() of the descriptor with a real time-out; what the system clock's

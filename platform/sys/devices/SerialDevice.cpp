@@ -314,6 +314,7 @@ int SerialDevice::FillInput() {
         ssize_t n = ::read(m_fd, m_input + m_inputEnd, sizeof m_input - m_inputEnd);
         if (n > 0) {
             m_inputEnd += static_cast<std::size_t>(n);
+            CurrentClock().Received(m_fd);
             return 1;
         }
         // Raw mode with no minimum count answers an empty queue with 0.

@@ -12,12 +12,15 @@
 #include "data/files/ScrambledDataFile.h"
 #include "data/types/DataTypeList.h"
 #include "data/types/DataTypeRegistry.h"
+#include "groups/CZoneInfoDlg.h"
+#include "groups/CZoneList.h"
 #include "platform/grid/FlexGrid.h"
 #include "ui/panes/ZoneInformationPane.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -28,6 +31,8 @@ namespace {
 constexpr std::uint16_t kNotHeld = 34;
 // The radio information, whose band a typed frequency is placed in.
 constexpr std::uint16_t kRadioInformation = 5;
+// The records of CH 1-32.
+constexpr std::uint16_t kChannels1To32 = 33;
 constexpr std::size_t kNotHeldByte = 128480;
 // A cell and a view away from the grid's first ones, as far as it has them.
 constexpr long kRowsDown = 3;
@@ -49,12 +54,13 @@ std::array<long, 4> ViewOf(const CVSFlexGrid& grid) {
 class UndoneEditPlaceTest : public MainWindowFixture {
 protected:
     // Channels 1 to inUse switched on.
-    std::string FileLacking(std::uint16_t lacking, int inUse = 0) {
+    std::string FileLacking(std::initializer_list<std::uint16_t> lacking, int inUse = 0) {
         RadioImageHolder document;
         EXPECT_EQ(ReadScrambledDataFile(dir.File("default_kpr480ua.h730"), document.Image()), 1);
         for (int channel = 0; channel < inUse; ++channel)
             ChannelDATA(document.Image(), channel, nullptr).SetInUse(1);
-        document.Image()->selected.Remove(lacking);
+        for (std::uint16_t id : lacking)
+            document.Image()->selected.Remove(id);
         const std::string file = dir.File("lacking.h730");
         EXPECT_EQ(WriteScrambledDataFile(file, document.Image(), 0), 1);
         return file;
@@ -84,9 +90,10 @@ protected:
         UserInput::ProcessEvents();
         return places;
     }
-    // Text typed into the channel's cell in the channel grid, then Tab
-    // with the modifiers, and the main window active again; where the
-    // keyboard is: its control's pane class and control id.
+    // Text typed into the channel's cell in the channel grid (into its
+    // editor, or, on a row the data do not hold, into the grid, which opens
+    // none), then Tab with the modifiers, and the main window active again;
+    // where the keyboard is: its control's pane class and control id.
     std::string TabOutOf(int channel, int column, const std::string& text, Qt::KeyboardModifiers modifiers) {
         CVSFlexGrid* grid = Channels()->Grid();
         UserInput::Focus(grid);
@@ -94,7 +101,6 @@ protected:
         grid->SetCol(column);
         UserInput::Key(Qt::Key_Return);
         UserInput::TypeAtCaret(text);
-        EXPECT_NE(grid->GetControl()->EditWindow(), nullptr) << "CH " << channel << "'s cell being edited";
         UserInput::Key(Qt::Key_Tab, modifiers);
         UserInput::Activate(frame->GetWidget());
         const CWnd* focus = CWnd::GetFocus();
@@ -119,7 +125,7 @@ protected:
 };
 
 TEST_F(UndoneEditPlaceTest, EveryGridKeepsItsCellAndTheKeyboardStaysInIt) {
-    ASSERT_TRUE(Start({FileLacking(kNotHeld)}));
+    ASSERT_TRUE(Start({FileLacking({kNotHeld})}));
     SwitchChannel1On();
     ASSERT_FALSE(Doc()->GetWorkingImage()->Holds(kNotHeld));
     int arrangements = 0;
@@ -146,40 +152,48 @@ TEST_F(UndoneEditPlaceTest, EveryGridKeepsItsCellAndTheKeyboardStaysInIt) {
     EXPECT_EQ(arrangements, 3);
 }
 
-// On data lacking the radio information CH 2's RX is refused and undone,
-// its TAG kept: Shift+Tab and Tab out of either leave the keyboard on the
-// same control. "7" and Return typed after the refusal left by Tab reach
-// that control, not a list.
-TEST_F(UndoneEditPlaceTest, TabOutOfAnUndoneCellGoesWhereItGoesOutOfAKeptOne) {
-    constexpr int kChannel2 = 2;
-    ASSERT_TRUE(Start({FileLacking(kRadioInformation, 40)}));
+// On data lacking the radio information and the records of CH 1-32, CH
+// 35's RX is refused and undone, its TAG kept, and CH 30's row is blank and
+// opens no editor: Shift+Tab and Tab out of each leave the keyboard on the
+// same control, which is no list (Tab: the group information pane's Group
+// No.). "7" and Return typed after each leave reach that control, not a list.
+TEST_F(UndoneEditPlaceTest, TabOutOfTheGridGoesToTheSamePlaceWithAnEditorKeptUndoneOrNone) {
+    constexpr int kChannel30 = 30;
+    constexpr int kChannel35 = 35;
+    ASSERT_TRUE(Start({FileLacking({kRadioInformation, kChannels1To32}, 40)}));
     // The box takes the activation from the main window, as at a screen.
     QWidget box;
     messageBoxes.WhenShown([&box](const MessageBoxRequest&) {
         box.show();
         QApplication::setActiveWindow(&box);
     });
+    const std::vector<std::uint8_t> members = Block(kChannelList);
     const struct {
         const char* name;
         Qt::KeyboardModifiers modifiers;
-        const char* keptTag; // CH 2's TAG, a name it does not hold yet
+        const char* keptTag; // CH 35's TAG, a name it does not hold yet
     } leaves[] = {{"Shift+Tab", Qt::ShiftModifier, "A"}, {"Tab", Qt::NoModifier, "B"}};
     for (const auto& leave : leaves) {
         SCOPED_TRACE(leave.name);
-        const std::string kept = TabOutOf(kChannel2, ChannelColumn::kTag, leave.keptTag, leave.modifiers);
+        const std::string kept = TabOutOf(kChannel35, ChannelColumn::kTag, leave.keptTag, leave.modifiers);
+        EXPECT_EQ(kept.find("CVSFlexGrid"), std::string::npos) << kept;
+        EXPECT_EQ(kept.find(typeid(CZoneList).name()), std::string::npos) << "not the group list";
         const std::size_t boxes = messageBoxes.Records().size();
         messageBoxes.Answer(IDOK);
-        const std::string undone = TabOutOf(kChannel2, ChannelColumn::kRxFrequency, "450", leave.modifiers);
-        ASSERT_EQ(messageBoxes.Records().size(), boxes + 1) << "the refusal";
-        EXPECT_EQ(undone, kept) << "where the keyboard is";
+        EXPECT_EQ(TabOutOf(kChannel35, ChannelColumn::kRxFrequency, "450", leave.modifiers), kept)
+            << "out of a refused edit";
+        EXPECT_EQ(messageBoxes.Records().size(), boxes + 1) << "the refusal";
+        EXPECT_EQ(TabOutOf(kChannel30, ChannelColumn::kRxFrequency, "450", leave.modifiers), kept)
+            << "out of a blank row";
+        UserInput::TypeAtCaret("7");
+        UserInput::Key(Qt::Key_Return);
+        UserInput::Key(Qt::Key_Escape); // a list that Return opened
+        EXPECT_EQ(Block(kChannelList), members) << "the group list's members";
+        EXPECT_EQ(messageBoxes.Records().size(), boxes + 1) << "no other box";
     }
-
-    const std::vector<std::uint8_t> members = Block(kChannelList);
-    UserInput::TypeAtCaret("7");
-    UserInput::Key(Qt::Key_Return);
-    UserInput::Key(Qt::Key_Escape); // a list that Return opened
-    EXPECT_EQ(Block(kChannelList), members) << "the group list's members";
-    EXPECT_EQ(messageBoxes.Records().size(), 2u) << "the two refusals";
+    EXPECT_EQ(TabOutOf(kChannel35, ChannelColumn::kTag, "C", Qt::NoModifier),
+              typeid(CZoneInfoDlg).name() + std::string(" ") + std::to_string(kZoneNumberCombo))
+        << "Tab from the channel grid: Group No.";
 }
 
 } // namespace

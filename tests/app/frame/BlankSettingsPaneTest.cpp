@@ -499,7 +499,10 @@ protected:
 // HS730 started on a file that lacks the groups' kinds shows the channel
 // grid beside the group list, and the group list with the channel
 // information page, as for a conventional group; the grid shows the
-// channels and takes an edit of one, with no box.
+// channels and takes an edit of one, with no box. With the page, the group
+// list lists the channels, since no position of a group is known: the row
+// made current shows its channel on the page, the row takes an edit of the
+// channel with no box, and no List, SC or P2 cell takes an edit.
 TEST_F(BlankGroupStatusTest, TheChannelGridAndTheGroupListShowAndTakeAnEditOfAChannel) {
     ASSERT_FALSE(Doc()->GetWorkingImage()->Holds(kGroupStatus));
     ASSERT_NE(Channels(), nullptr) << "the channel grid";
@@ -521,8 +524,39 @@ TEST_F(BlankGroupStatusTest, TheChannelGridAndTheGroupListShowAndTakeAnEditOfACh
     EXPECT_TRUE(Doc()->IsModified());
 
     ShowGroupListWithPage();
-    ASSERT_NE(GroupList(), nullptr) << "the group list as the main grid";
-    EXPECT_EQ(OnPage(kFirstBlockChannel, kInfoRxFrequency)(*this).value, "147.00000");
+    CZoneList* list = GroupList();
+    ASSERT_NE(list, nullptr) << "the group list as the main grid";
+    CVSFlexGrid* rows = list->Grid();
+    ASSERT_EQ(rows->GetRows() - rows->GetFixedRows(), kMixedChannelCount) << "a row for each channel";
+    const long row34 = rows->GetFixedRows() + kNextBlockChannel;
+    EXPECT_EQ(rows->GetTextMatrix(row34, kZoneListPositionColumn), "34");
+    EXPECT_EQ(rows->GetTextMatrix(row34, kZoneListChannelColumn), "34");
+    EXPECT_EQ(rows->GetTextMatrix(row34, kZoneListTagColumn).substr(0, 5), "BRAVO");
+    for (int column : {kZoneListChannelColumn, kZoneListScanColumn, kZoneListPri2Column})
+        EXPECT_FALSE(list->Editing().AllowEdit(row34, column)) << "column " << column;
+    EXPECT_TRUE(list->IsCellBlank(row34, kZoneListPri2Column));
+
+    UserInput::Focus(rows);
+    UserInput::Key(Qt::Key_Home, Qt::ControlModifier);
+    for (int channel = 0; channel < kNextBlockChannel; ++channel)
+        UserInput::Key(Qt::Key_Down);
+    EXPECT_EQ(Control(Page(), kInfoTag).value.substr(0, 5), "BRAVO") << "CH 34 on the page";
+
+    const long row1 = rows->GetFixedRows() + kFirstBlockChannel;
+    rows->SetRow(row1);
+    rows->SetCol(kZoneListRxColumn);
+    UserInput::ProcessEvents();
+    EXPECT_EQ(Control(Page(), kInfoRxFrequency).value, "147.00000") << "CH 1 on the page";
+    UserInput::TypeAtCaret("1");
+    UserInput::TypeAtCaret("48");
+    UserInput::Key(Qt::Key_Return);
+    EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kFirstBlockChannel), 148000000u);
+    const std::vector<std::uint8_t> taken = ImageAndTags();
+    rows->SetCol(kZoneListPri2Column);
+    UserInput::ProcessEvents();
+    UserInput::Key(Qt::Key_Space);
+    EXPECT_EQ(ImageAndTags(), taken) << "Space on a P2 cell";
+    EXPECT_EQ(messageBoxes.Records().size(), boxes);
 }
 
 } // namespace

@@ -19,7 +19,9 @@
 // late the machine runs either thread, the clock reads the same. A wait
 // takes a fifth of its length of the radio's own time: a read budget of
 // 1.6 s allows it some 300 milliseconds, and bytes due later come too late
-// for it, which then ends as a time-out of its whole length. Switching on
+// for it, which then ends as a time-out of its whole length. Bytes the
+// program finds already there when it reads, because the machine let it
+// run late, are counted the same way when it takes them. Switching on
 // is such an act that the link waits for in many short waits: while the
 // radio switches on, every wait may take its whole length of it.
 #include "platform/sys/devices/Clock.h"
@@ -60,6 +62,20 @@ public:
         const bool ready = WaitForRadio(fd, events, ms, countedUs);
         m_nowUs += ready ? countedUs : std::max<std::int64_t>(countedUs, ms * 1000LL);
         return ready;
+    }
+    // Bytes the program took without waiting for them (it came late, on a
+    // loaded machine, and found them there) took the radio its own time all
+    // the same: the clock counts it up to when they were due, as the wait
+    // that an idle machine makes for them would have.
+    void Received(int) override {
+        if (m_radio == nullptr)
+            return;
+        const TimePoint from = CountedTo();
+        const TimePoint due = m_radio->Rest().SentDue();
+        if (due <= from)
+            return;
+        m_nowUs += Us(due - from);
+        SetCountedTo(due);
     }
 
 private:

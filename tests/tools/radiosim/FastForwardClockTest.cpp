@@ -82,12 +82,16 @@ protected:
 
 // A read whose answer the radio delays, over a cable that delays every
 // byte, and a read it answers too late for the link's budget, on a radio
-// that switches on a while after the port opens: each comes to the same,
-// at the same time on the clock, five times over with every core busy.
+// that switches on a while after the program starts to listen for it: each
+// comes to the same, at the same time on the clock, five times over with
+// every core busy. (A radio switched on before the program listens has its
+// "P" cleared away with whatever came before, on any clock: the machine may
+// run the program that late.)
 TEST_F(FastForwardClockTest, AnExchangeComesToTheSameOnTheClockWithEveryCoreBusy) {
     SimulatorOptions options;
     options.latencyMs = 15;
-    options.powerOnAfterMs = 100;
+    options.powerOnAfterMs = 500;
+    options.powerOnWhenListened = true;
     for (const char* spec : {"slow:cmd=F3:id=3:ms=60", "slow:cmd=F3:id=4:ms=2000"}) {
         FaultRule rule;
         std::string error;
