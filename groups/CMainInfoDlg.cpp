@@ -3,7 +3,6 @@
 #include "data/fields/DirectField.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/radio/MarketingInfo.h"
-#include "data/radio/ModelChangeFixups.h"
 #include "data/radio/RadioBand.h"
 #include "data/radio/RadioInformation.h"
 #include "data/radio/RadioVariantRules.h"
@@ -62,9 +61,8 @@ constexpr int kDestinationKeyZaf = 4;
 // has key 0, the empty text.
 constexpr std::pair<std::uint32_t, int> kDestinationKeys[] = {{0, 1}, {12, 2}, {28, 3}};
 
-// The band whose upper edge the home market limits.
+// The band whose frequency type the band text names.
 constexpr std::uint32_t kUhfBandType = 4;
-constexpr std::uint32_t kUhfDFrequencyType = 3;
 
 // Translation keys of the pane's option tables.
 constexpr int kProductTypeTableId = 3901;
@@ -207,14 +205,13 @@ void CMainInfoDlg::ShowSerialNumber() {
 }
 
 // The band's label (the frequency type counts only for UHF), then its range
-// in whole MHz. The home market's UHF-D edge is limited first.
+// in whole MHz. The home market's UHF-D edge was limited as the data were
+// taken (a file opened, an Upload); showing it changes nothing.
 void CMainInfoDlg::ShowFreqBand() {
     const std::uint32_t bandType = GetRadioInfoBandType(m_image);
     const std::uint32_t frequencyType = GetRadioInfoFrequencyType(m_image);
     const bool uhf = bandType == kUhfBandType;
     const int key = static_cast<int>(bandType * 256 + (uhf ? frequencyType : 0));
-    if (uhf && frequencyType == kUhfDFrequencyType)
-        LimitBandUpperEdge(m_image);
     SetDlgItemTextString(this, kFreqBandText,
                          LabelOrFirst(BandNameTable(), key) +
                              FormatString(" %u-%u", GetRadioInfoMinFrequency(m_image) / 10,

@@ -3,9 +3,11 @@
 #include "channels/cells/ChannelCellFormats.h"
 #include "channels/pane/ChannelFollowUpDialogs.h"
 #include "channels/rows/ChannelFrequencyChecks.h"
+#include "channels/rows/ChannelGridRepairs.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelDATA.h"
 #include "data/channels/ChannelRecord.h"
+#include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneMemberPositions.h"
@@ -175,18 +177,20 @@ bool ZoneListEditing::NextOption(long gridRow, int column) {
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
-    const auto c = static_cast<std::uint32_t>(channel);
     if (column == kZoneListWidthColumn) {
+        // Stored as the channel grid's W/N cell stores it: narrow while the
+        // narrowband rule reaches the channel, decided on the destination.
         const int key =
             NextOptionKey(ColumnDesc(column).options, m_pane.Grid()->GetTextMatrix(gridRow, column));
         const bool known = key >= 0 && static_cast<std::uint32_t>(key) <= kWidthBits;
-        WriteStoredField(kField_ChannelWn, image->bytes, known ? static_cast<std::uint32_t>(key) : 0, c);
+        SetChannelBandwidth(image, channel, known ? static_cast<std::uint32_t>(key) : 0);
     } else if (column == kZoneListTxColumn) {
         ChannelDATA data(image, channel, &m_pane);
         data.SetTxInhibit(data.GetTxInhibit() != 0 ? 0 : 1);
     } else {
         return false;
     }
+    RepairChannelRecord(image, channel);
     m_pane.BuildRow(gridRow);
     ChannelRecordChanged(channel);
     return true;
@@ -343,6 +347,7 @@ void ZoneListEditing::StoreFrequency(long row, int column, int channel) {
         } else if (data.SetTxFrequency(mhz, 0, 0)) {
             CheckChannelTxFrequency(image, channel, data.GetTxFrequency());
         }
+        RepairChannelRecord(image, channel);
     }
     m_pane.BuildRow(row);
     ChannelRecordChanged(channel);

@@ -195,9 +195,10 @@ int CHestaraDoc::LoadDataFile(const std::string& path, int addToRecent, Narrowba
     // holds them.
     if (caution == NarrowbandCaution::Shown)
         CheckNarrowbandRule(scratch.Image());
-    // What the channel grid repairs on its first look belongs to the file as
-    // opened: the document is unmodified until the user changes something.
-    RepairChannelsAsShown(scratch.Image());
+    // Channel settings that contradict each other are put right as the file
+    // is taken, and belong to the file as opened: the document is unmodified
+    // until the user changes something, and showing it writes nothing.
+    RepairChannels(scratch.Image());
     m_images.SetWorking(scratch.Image());
     ForgetRadioUpdate();
     SetPathName(path, addToRecent ? TRUE : FALSE);
@@ -292,8 +293,6 @@ bool CHestaraDoc::TakeDirectEdits() {
     if (refused.Empty())
         return true;
     UpdateAllViews(nullptr, kHintEditUndone);
-    // What the panes repair as they show the image again is no edit.
-    m_images.Settle();
     ReturnFocusAfter([&told] { ShowChangesNotKept(told); });
     return false;
 }
@@ -356,9 +355,10 @@ void CHestaraDoc::TakeUploadedImage(const RadioImageHolder& copy) {
     const RadioImageHolder before = MakeWorkingCopy();
     m_images.SetWorking(copy.Image());
     GiveSettingsUploadNeverReads(m_images.Working(), before.Image());
-    // As for an opened file: what the channel grid repairs belongs to the
-    // image as read, so showing it changes nothing.
-    RepairChannelsAsShown(m_images.Working());
+    // As for an opened file: the band edge limited and the channel settings
+    // put right belong to the image as read, not to the radio.
+    LimitBandUpperEdge(m_images.Working());
+    RepairChannels(m_images.Working());
     m_images.Settle();
     ForgetRadioUpdate();
     DetachFromFile();

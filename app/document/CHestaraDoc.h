@@ -68,8 +68,8 @@ public:
     enum class NarrowbandCaution { Silent, Shown };
 
     // Reads the file into a scratch image and, when the reader returns 1,
-    // makes it the working image and the reference, with the channel grid's
-    // repairs, the new document's values of the settings no Upload reads
+    // makes it the working image and the reference, with its channels put
+    // right (RepairChannels), the new document's values of the settings no Upload reads
     // that the file lacks (GiveSettingsUploadNeverReads) and the path as
     // the document's (entering the recent files with addToRecent). A file
     // whose blocks were not all read whole is opened only when the user

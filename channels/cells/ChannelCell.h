@@ -20,7 +20,7 @@ struct ChannelCell {
     ChannelCellMarks& Marks() const { return *set.marks; }
     OptionItem* Table() const { return set.columnTables[static_cast<std::size_t>(column)]; }
 
-    // Word 0 bit 0 set; asking also repairs a digital channel's squelch field.
+    // Word 0 bit 0 set.
     bool IsAnalog() const { return Data().GetDigitalFlag() != 0; }
     // Word 0 bits 0 and 1 both set (the Dig/Ana column's "A").
     bool BothModeBitsSet() const;

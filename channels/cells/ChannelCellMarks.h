@@ -4,8 +4,6 @@
 // grid pane hands the row set an implementation over the channel grid's cell
 // state; without one (printing, tests of the texts alone) nothing is marked.
 // Rows are data rows (channel indexes); columns are grid columns.
-#include <string>
-
 class ChannelCellMarks {
 public:
     virtual ~ChannelCellMarks() = default;
@@ -20,13 +18,10 @@ public:
     virtual void MarkLockedPlain(int row, int column) = 0;
     // The rows the state covers (columns that change as a whole walk them all).
     virtual int RowCount() const = 0;
-    // The text the grid cell holds now, before this refresh writes it.
-    virtual std::string CellText(int row, int column) = 0;
     // The grid row that shows the data row.
     virtual int GridRow(int row) = 0;
     virtual bool IsAllowInterruptionColumnHidden() = 0;
 };
 
-// Marks nothing; reads empty cells; grid row = row + the channel grid's two
-// header rows.
+// Marks nothing; grid row = row + the channel grid's two header rows.
 ChannelCellMarks& NoChannelCellMarks();

@@ -4,8 +4,10 @@
 // not a label).
 #include "channels/cells/ChannelCellColumns.h"
 #include "channels/cells/ChannelCellFormats.h"
+#include "channels/cells/ChannelCellOptions.h"
 #include "channels/options/ChannelGridOptionTables.h"
 #include "channels/options/ChannelRadioOptionTables.h"
+#include "channels/rows/ChannelGridRepairs.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 
@@ -39,16 +41,19 @@ void Pri2(const ChannelCell& cell, const std::string& text) {
     cell.Data().SetPri2Channel(Is1(cell, text));
 }
 
-// A change of kind clears the privacy setting; a digital channel has no PRXS.
+// A change of kind clears the privacy setting and a lock-out only the other
+// kind offers; a digital channel has no PRXS.
 void DigAna(const ChannelCell& cell, const std::string& text) {
     const int key = Key(cell, text);
     ChannelDATA& data = cell.Data();
+    const bool analogBefore = cell.IsAnalog();
     if (static_cast<std::uint32_t>(key) != cell.Field(kField_ChannelDigAna))
         data.SetPrivacyEncryption(0);
     if (key == 0 && data.GetPrxs() == 1)
         cell.SetField(kField_ChannelPrxs, 0);
     data.SetDigitalFlag(key == 1 ? 1 : 0);
     data.SetDigitalFlag2(key == 1 ? 1 : 0);
+    ClearLockOutOfOtherKind(cell.Image(), cell.Channel(), analogBefore);
 }
 
 void Bandwidth(const ChannelCell& cell, const std::string& text) {
@@ -203,8 +208,11 @@ void TalkAround(const ChannelCell& cell, const std::string& text) {
     cell.Data().SetTalkAround(NotZero(cell, text));
 }
 
+// A label only the other kind offers (pasted from a channel of that kind)
+// sets no lock-out.
 void LockOut(const ChannelCell& cell, const std::string& text) {
-    cell.Data().SetLockOut(UKey(cell, text));
+    const OptionTable offered = BuildLockOutOptions(cell.set, cell.row);
+    cell.Data().SetLockOut(FindOptionRowByLabel(offered.data(), text) >= 0 ? UKey(cell, text) : 0);
 }
 
 void Compander(const ChannelCell& cell, const std::string& text) {

@@ -1,6 +1,8 @@
 // The text rule of each channel grid column. A rule marks its cell usable or
 // locked where the column depends on the channel's kind or settings; a locked
-// cell shows no text unless the rule says otherwise.
+// cell shows no text unless the rule says otherwise. A rule shows the record
+// as it is and writes nothing: settings that contradict each other are put
+// right where the data change (ChannelGridRepairs.h).
 #include "channels/cells/ChannelCellColumns.h"
 #include "channels/cells/ChannelCellFormats.h"
 #include "channels/cells/ChannelCellOptions.h"
@@ -10,11 +12,9 @@
 #include "channels/options/CheckOptionTables.h"
 #include "channels/rows/ChannelGridCells.h"
 #include "data/channels/AllocationBits.h"
-#include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
-#include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,11 +23,6 @@ namespace {
 
 using TextRule = std::string (*)(const ChannelCell&);
 
-constexpr std::uint32_t kNarrow = 2;
-constexpr std::uint32_t kColorCodeNotInDirectMode = 15;
-constexpr std::uint32_t kEqRxOff = 255;
-constexpr std::uint32_t kEqIntMicOff = 15;
-constexpr int kAnnounceNoLowest = kAnnounceNumberFirstKey;
 constexpr const char* kDash = "-";
 
 int Flag(bool set) {
@@ -66,14 +61,8 @@ std::string DigAna(const ChannelCell& cell) {
     return cell.ColumnLabel(Flag(cell.BothModeBitsSet()));
 }
 
-// A channel with neither mode bit set is narrow whatever the rule says.
 std::string Bandwidth(const ChannelCell& cell) {
-    const bool bothModeBitsClear =
-        cell.Field(kField_ChannelDigAna) == 0 && cell.Field(kField_ChannelDigAnaBit1) == 0;
-    if (!bothModeBitsClear && IsNarrowbandRuleExempt(cell.Image(), cell.Channel()))
-        return cell.ColumnLabel(cell.Data().GetBandwidth());
-    SetChannelBandwidth(cell.Image(), cell.Channel(), kNarrow);
-    return cell.ColumnLabel(kNarrow);
+    return cell.ColumnLabel(cell.Data().GetBandwidth());
 }
 
 std::string Tag(const ChannelCell& cell) {
@@ -97,19 +86,14 @@ std::string TxFrequency(const ChannelCell& cell) {
     return FormatChannelFrequency(cell.Data(), cell.Data().GetTxFrequency());
 }
 
-// The larger of the two nibbles; in direct mode a code of 15, which direct
-// mode cannot use, is repaired to 1.
+// The larger of the two nibbles; in direct mode from the codes direct mode
+// can use.
 std::string ColorCode(const ChannelCell& cell) {
     return IfDigital(cell, [&cell] {
         const std::uint32_t low = cell.Field(kField_ChannelColorCodeLow);
-        std::uint32_t code = std::max(low, cell.Field(kField_ChannelColorCodeHigh));
+        const std::uint32_t code = std::max(low, cell.Field(kField_ChannelColorCodeHigh));
         if (cell.Data().GetDirectMode() != 1)
             return cell.ColumnLabel(code);
-        if (code == kColorCodeNotInDirectMode) {
-            cell.Data().SetColorCodeLow(1);
-            cell.Data().SetColorCodeHigh(1);
-            code = 1;
-        }
         return cell.Label(BuildColorCodeOptions(cell.set, cell.row).data(), static_cast<int>(code));
     });
 }
@@ -189,16 +173,8 @@ std::string Sql(const ChannelCell& cell) {
     return IfAnalog(cell, [&cell] { return cell.ColumnLabel(cell.Data().GetSql()); });
 }
 
-// PRXS 2 goes with no signalling type 2 ("5T"); a digital channel has no PRXS.
 std::string Prxs(const ChannelCell& cell) {
-    if (!cell.IsAnalog()) {
-        cell.SetField(kField_ChannelPrxs, 0);
-        return cell.Lock();
-    }
-    if (cell.Data().GetPrxs() == 2 && cell.Data().GetSignalingType() == 2)
-        cell.Data().SetPrxs(0);
-    cell.MarkUsable();
-    return cell.ColumnLabel(cell.Data().GetPrxs());
+    return IfAnalog(cell, [&cell] { return cell.ColumnLabel(cell.Data().GetPrxs()); });
 }
 
 std::string ScanGroup(const ChannelCell& cell) {
@@ -268,21 +244,16 @@ std::string EmergencySystem(const ChannelCell& cell) {
 std::string Vox(const ChannelCell& cell) {
     const bool blockedByInterruption = !cell.Marks().IsAllowInterruptionColumnHidden() &&
                                        cell.Data().GetAllowInterruption() == 0 && !cell.IsAnalog();
-    if (cell.Data().GetTxInhibit() != 0 || blockedByInterruption) {
-        cell.SetField(kField_ChannelVox, 0);
+    if (cell.Data().GetTxInhibit() != 0 || blockedByInterruption)
         return cell.Lock();
-    }
     cell.MarkUsable();
     return cell.ColumnLabel(cell.Data().GetVox());
 }
 
+// A digital channel with VOX allows interruption, which it cannot change.
 std::string AllowInterruption(const ChannelCell& cell) {
-    if (cell.IsAnalog())
+    if (cell.IsAnalog() || cell.Data().GetVox() != 0)
         return cell.Lock();
-    if (cell.Data().GetVox() != 0) {
-        cell.SetField(kField_ChannelAllowInterruption, 1);
-        return cell.Lock();
-    }
     cell.MarkUsable();
     return cell.ColumnLabel(cell.Data().GetAllowInterruption());
 }
@@ -305,59 +276,28 @@ std::string EncryptionCode(const ChannelCell& cell) {
     return text;
 }
 
-// Talk-around only means something on a duplex channel; a simplex one has it off.
+// Talk-around only means something on a duplex channel.
 std::string TalkAround(const ChannelCell& cell) {
-    if (IsChannelDuplex(cell.set, cell.row) == 0) {
-        cell.Data().SetTalkAround(1);
+    if (IsChannelDuplex(cell.set, cell.row) == 0)
         return cell.Lock();
-    }
     cell.MarkUsable();
     return cell.ColumnLabel(cell.Field(kField_ChannelTa));
 }
 
-// A label of the other kind's list left in the cell by a mode change (an
-// analogue channel showing "CC" or "TX INT", a digital one "BT" or "INV")
-// clears the lock-out.
+// The label in the list of the channel's kind.
 std::string LockOut(const ChannelCell& cell) {
-    const bool analog = cell.IsAnalog();
     const OptionTable list = BuildLockOutOptions(cell.set, cell.row);
-    std::string text = cell.Label(list.data(), static_cast<int>(cell.Field(kField_ChannelLockOut)));
-    const OptionItem* table = cell.Table();
-    const int firstForeign = analog ? 6 : 2;
-    if (table != nullptr && OptionRowCount(table) >= 7) {
-        const std::string shown = cell.Marks().CellText(cell.row, cell.column);
-        if (EqualsNoCase(shown, table[firstForeign].label) ||
-            EqualsNoCase(shown, table[firstForeign + 1].label)) {
-            text = kDash;
-            cell.SetField(kField_ChannelLockOut, 0);
-        }
-    }
-    return DashWhenEmpty(text);
+    return DashWhenEmpty(cell.Label(list.data(), static_cast<int>(cell.Field(kField_ChannelLockOut))));
 }
 
 std::string AnnounceType(const ChannelCell& cell) {
-    const std::uint32_t type = cell.Data().GetAnnounceType();
-    if (type != kAnnounceTypeUser)
-        cell.SetField(kField_ChannelAnnounceNo, 0);
-    return cell.ColumnLabel(type);
+    return cell.ColumnLabel(cell.Data().GetAnnounceType());
 }
 
-// A "User" announcement number lies within the table's numbers; the limited
-// number is stored back.
+// A "User" announcement from the table's numbers; any other shows none.
 std::string AnnounceNo(const ChannelCell& cell) {
-    std::uint32_t number = cell.Data().GetAnnounceNo();
-    const bool user = cell.Data().GetAnnounceType() == kAnnounceTypeUser;
-    if (user) {
-        const OptionItem* table = cell.Table();
-        const int rows = OptionRowCount(table);
-        const int highest = rows > 0 ? table[rows - 1].key : kAnnounceNoLowest;
-        number = static_cast<std::uint32_t>(std::clamp(static_cast<int>(number), kAnnounceNoLowest, highest));
-    }
-    const std::string text =
-        cell.Label(BuildAnnounceNoOptions(cell.set, cell.row).data(), static_cast<int>(number));
-    if (user)
-        SetChannelCellFromText(cell.column, cell.set, cell.row, text);
-    return text;
+    return cell.Label(BuildAnnounceNoOptions(cell.set, cell.row).data(),
+                      static_cast<int>(cell.Data().GetAnnounceNo()));
 }
 
 std::string ClockShiftRx(const ChannelCell& cell) {
@@ -369,12 +309,7 @@ std::string ClockShiftTx(const ChannelCell& cell) {
 }
 
 std::string FlatTx(const ChannelCell& cell) {
-    if (!cell.IsAnalog()) {
-        cell.Data().SetFlatTx(1);
-        return cell.Lock();
-    }
-    cell.MarkUsable();
-    return cell.ColumnLabel(cell.Field(kField_ChannelFlatAfTx));
+    return IfAnalog(cell, [&cell] { return cell.ColumnLabel(cell.Field(kField_ChannelFlatAfTx)); });
 }
 
 std::string HpfRx(const ChannelCell& cell) {
@@ -393,29 +328,13 @@ std::string SplTx(const ChannelCell& cell) {
     return IfAnalog(cell, [&cell] { return cell.ColumnLabel(cell.Data().GetSplTx()); });
 }
 
-// The RX equalizer is on (0) or off (255); a digital channel has it off.
+// The RX equalizer is an analogue setting, the microphone equalizer a digital one.
 std::string EqRx(const ChannelCell& cell) {
-    std::uint32_t value = cell.Field(kField_ChannelEqualizerFilter);
-    if (value != 0 && value != kEqRxOff) {
-        cell.Data().SetEqRx(kEqRxOff);
-        value = kEqRxOff;
-    }
-    if (!cell.IsAnalog()) {
-        cell.SetField(kField_ChannelEqualizerFilter, kEqRxOff);
-        return cell.Lock();
-    }
-    cell.MarkUsable();
-    return cell.ColumnLabel(value);
+    return IfAnalog(cell, [&cell] { return cell.ColumnLabel(cell.Field(kField_ChannelEqualizerFilter)); });
 }
 
-// The microphone equalizer is a digital setting; an analogue channel has it off.
 std::string EqIntMic(const ChannelCell& cell) {
-    if (cell.IsAnalog()) {
-        cell.SetField(kField_ChannelMicEqualizer, kEqIntMicOff);
-        return cell.Lock();
-    }
-    cell.MarkUsable();
-    return cell.ColumnLabel(cell.Field(kField_ChannelMicEqualizer));
+    return IfDigital(cell, [&cell] { return cell.ColumnLabel(cell.Field(kField_ChannelMicEqualizer)); });
 }
 
 const TextRule kTextRules[] = {

@@ -20,11 +20,13 @@ constexpr std::size_t kDecoderCodeByte = 26;
 constexpr std::uint32_t kDcsInverted = 4;
 constexpr std::uint32_t kDcsNormal = 2;
 
-// Limit, nearest Hz and channel step of a value in MHz.
-std::uint32_t SteppedHz(const BandRules& rules, double mhz) {
-    const double limited = std::clamp(mhz, kLowestChannelMhz, kHighestChannelMhz);
-    const auto hz = static_cast<std::int64_t>(std::llround(limited * 1000000.0));
-    return static_cast<std::uint32_t>(RoundToChannelStep(rules, hz));
+// Limit, channel step and band of a value in MHz, as the channel grid
+// enters it.
+std::uint32_t EnteredHz(const BandRules& rules, double mhz, bool* inBand) {
+    int held = 1;
+    const double entered = NormalizeRxFrequency(rules, &held, mhz, 0);
+    *inBand = held != 0;
+    return ChannelFrequencyHz(entered);
 }
 
 void ApplyNarrowbandRule(RadioDataImage* image, int channel) {
@@ -48,15 +50,17 @@ std::optional<double> ParseInfoFrequency(const std::string& text) {
 }
 
 InfoFrequencyEntry EnterInfoFrequency(const BandRules& rules, double mhz) {
-    const std::uint32_t stepped = SteppedHz(rules, mhz);
-    return {static_cast<std::uint32_t>(AvoidFrequencyGap(rules, stepped)), rules.InBand(stepped / 1000000.0)};
+    InfoFrequencyEntry entry;
+    entry.hz = static_cast<std::uint32_t>(AvoidFrequencyGap(rules, EnteredHz(rules, mhz, &entry.inBand)));
+    return entry;
 }
 
 void StoreInfoRxFrequency(RadioDataImage* image, const BandRules& rules, int channel, std::uint32_t hz) {
     SetChannelRxFrequency(image, channel, hz);
     UpdateChannelIntAfShift(image, channel, hz);
     const double txMhz = hz / 1000000.0 + LoadDefaultSplit() / 10.0;
-    StoreInfoTxFrequency(image, channel, SteppedHz(rules, txMhz));
+    bool inBand = true;
+    StoreInfoTxFrequency(image, channel, EnteredHz(rules, txMhz, &inBand));
 }
 
 void StoreInfoTxFrequency(RadioDataImage* image, int channel, std::uint32_t hz) {

@@ -10,11 +10,12 @@
 #include <optional>
 #include <string>
 
-// A typed frequency after entry: limited to 100-555 MHz, taken to the
-// nearest Hz, rounded up to a channel step the radio allows, and moved to
-// the band's lower edge when it falls into 406.0-406.1 MHz on a radio with
-// band limits. inBand is false when the band does not hold the stepped value
-// (the user is warned; the value is kept).
+// A typed frequency after entry, by the channel grid's rule: limited to
+// 100-555 MHz, rounded up to a channel step the radio allows, held in the
+// band on a radio that keeps to its band limits (the edge it passed) and
+// moved to the band's lower edge when it falls into 406.0-406.1 MHz there.
+// inBand is false when the band does not hold the stepped value (the user is
+// warned; another radio's value is kept).
 struct InfoFrequencyEntry {
     std::uint32_t hz = 0;
     bool inBand = true;
@@ -26,7 +27,8 @@ std::optional<double> ParseInfoFrequency(const std::string& text);
 InfoFrequencyEntry EnterInfoFrequency(const BandRules& rules, double mhz);
 
 // The RX frequency: the INT AF shift flag follows it and the TX frequency
-// becomes RX plus the default split (limited and stepped as typed values).
+// becomes RX plus the default split (entered as typed values are, without
+// the warning).
 void StoreInfoRxFrequency(RadioDataImage* image, const BandRules& rules, int channel, std::uint32_t hz);
 // The TX frequency, stored as it is; a transmitter that was inhibited is
 // enabled. A channel under the narrowband rule becomes narrow.

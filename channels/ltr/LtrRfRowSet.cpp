@@ -2,6 +2,7 @@
 
 #include "channels/ltr/LtrGridTable.h"
 #include "channels/ltr/LtrGroupRowSet.h"
+#include "channels/rows/ChannelGridRepairs.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/FlashAreaFields.h"
@@ -104,6 +105,13 @@ std::string LtrRfRowSet::CellText(int channel, int column, bool* unknown) {
 }
 
 bool LtrRfRowSet::StoreCellText(int channel, int column, const std::string& text) {
+    if (!StoreField(channel, column, text))
+        return false;
+    RepairChannelRecord(m_image, channel);
+    return true;
+}
+
+bool LtrRfRowSet::StoreField(int channel, int column, const std::string& text) {
     ChannelDATA& data = Row(channel);
     const auto key = static_cast<std::uint32_t>(KeyOfLabel(ColumnTable(column), text));
     double mhz = 0;

@@ -39,6 +39,7 @@ public:
 
     std::string CellText(int channel, int column, bool* unknown);
     // False when the text was refused (a frequency that is not a number).
+    // A stored text puts the record right as the channel grid's stores do.
     bool StoreCellText(int channel, int column, const std::string& text);
     bool IsValidCellText(int channel, int column, const std::string& text) const;
     void NextOption(int channel, int column, const std::string& current);
@@ -49,6 +50,7 @@ public:
 
 private:
     std::uint32_t CellKey(int channel, int column);
+    bool StoreField(int channel, int column, const std::string& text);
 
     RadioDataImage* m_image;
     std::vector<std::unique_ptr<ChannelDATA>> m_rows;

@@ -280,8 +280,6 @@ void ChannelCellPopups::ShowResult(int kind, bool ok, int channel, int column) {
         (kind == kChannelInformation && ok) ||
         (kind == kList && (column == ChannelColumn::kVox || column == ChannelColumn::kPrivacy));
     if (rebuild) {
-        if (kind == kChannelInformation)
-            ForgetLockOutTexts();
         m_pane.RefreshFromImage();
         m_pane.RebuildGroupList();
         ValidateZoneSelection(m_pane.Image());
@@ -289,13 +287,4 @@ void ChannelCellPopups::ShowResult(int kind, bool ok, int channel, int column) {
     }
     m_pane.FillRow(channel);
     m_pane.GotoDlgCtrl(m_pane.Grid());
-}
-
-// The lock-out cell takes a label of the other kind's list it still shows as
-// the mark of a kind changed in the grid. The channel information window
-// applies that rule itself to every channel whose kind it changes: the
-// labels the grid showed before it are no guide to what the user chose.
-void ChannelCellPopups::ForgetLockOutTexts() {
-    for (int channel = 0; channel < g_ChannelGridCellState.Rows(); ++channel)
-        g_ChannelGridCellState.SetCellText(ChannelColumn::kLockOut, channel, "");
 }

@@ -57,7 +57,6 @@ private:
     Outcome RunPrxs(RadioDataImage* copy, int channel);
     void Commit(const EditCopy& copy, int channel, int column);
     void ShowResult(int kind, bool ok, int channel, int column);
-    void ForgetLockOutTexts();
 
     ChannelList& m_pane;
 };

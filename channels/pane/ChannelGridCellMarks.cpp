@@ -27,10 +27,6 @@ int ChannelGridCellMarks::RowCount() const {
     return g_ChannelGridCellState.Rows();
 }
 
-std::string ChannelGridCellMarks::CellText(int row, int column) {
-    return g_ChannelGridCellState.GetCellText(column, row);
-}
-
 // Without a grid the channel grid's own header rows still count.
 int ChannelGridCellMarks::GridRow(int row) {
     return g_ChannelGridCellState.Grid() != nullptr ? static_cast<int>(g_ChannelGridCellState.GridRow(row))

@@ -13,7 +13,6 @@ public:
     void MarkDimmed(int row, int column) override;
     void MarkLockedPlain(int row, int column) override;
     int RowCount() const override;
-    std::string CellText(int row, int column) override;
     int GridRow(int row) override;
     bool IsAllowInterruptionColumnHidden() override;
 };

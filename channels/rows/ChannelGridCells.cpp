@@ -4,6 +4,7 @@
 #include "channels/cells/ChannelCellFormats.h"
 #include "channels/cells/ChannelCellOptions.h"
 #include "channels/options/ChannelRadioOptionTables.h"
+#include "channels/rows/ChannelGridRepairs.h"
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelParts.h"
 #include "data/channels/ChannelRecord.h"
@@ -181,6 +182,7 @@ bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::
     if (frequency && !IsFrequencyText(set, row, text))
         return false;
     StoreColumnText(ChannelCell{set, row, column}, text);
+    RepairChannelRecord(set.image, row);
     return true;
 }
 
@@ -193,16 +195,18 @@ void CycleChannelCell(int row, int column, ChannelRowSet& set, const std::string
         return;
     case ChannelColumn::kTxFrequency:
         set.Row(row).SetTxInhibit(set.Row(row).GetTxInhibit() != 0 ? 0 : 1);
-        return;
+        break;
     case ChannelColumn::kSubAudioDec:
     case ChannelColumn::kSubAudioEnc:
         CycleSubAudio(set, row, column, currentText);
-        return;
+        break;
     default:
+        // Through SetChannelCellFromText, which puts the record right.
         if (IsColumn(column))
             CycleThroughTable(set, row, column, currentText);
         return;
     }
+    RepairChannelRecord(set.image, row);
 }
 
 bool IsChannelCellTextAcceptable(ChannelRowSet& set, int column, int row, const std::string& text) {

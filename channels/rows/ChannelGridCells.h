@@ -1,9 +1,10 @@
 #pragma once
 // The per-cell operations of the channel grid's 61 columns: the text of a
 // cell computed from the channel record (deciding on the way whether the cell
-// may be edited for this channel, and repairing a few fields that contradict
-// each other), the storing of an edited or pasted text, the step to a cell's
-// next value, and whether a text may be stored at all.
+// may be edited for this channel; working it out writes nothing), the
+// storing of an edited or pasted text, the step to a cell's next value, and
+// whether a text may be stored at all. A store or a step puts right the
+// settings of the record it made contradict each other (ChannelGridRepairs.h).
 #include "channels/rows/ChannelRowSet.h"
 
 #include <string>
@@ -27,7 +28,8 @@ void ReadCellSources(int column, ChannelRowSet& set, int row);
 // refused whole rather than taken without it.
 void ReadWhatTheCellLacks(int column, ChannelRowSet& set, int row);
 // Columns 1-60. A text that is not a label of the column's table stores the
-// key of its row 0 (key 0 for a column without a table). A frequency that is
+// key of its row 0 (key 0 for a column without a table); the record is then
+// put right (RepairChannelRecord). A frequency that is
 // not one number as a whole, or a cell the data do not hold, is refused:
 // nothing is stored and the result is false; otherwise true. The cell the
 // data do not hold counts as read (ReadWhatTheCellLacks).

@@ -1,6 +1,5 @@
 #include "channels/rows/ChannelRowSet.h"
 
-#include "channels/rows/EmergencyDataRepair.h"
 #include "data/channels/ChannelRecord.h"
 
 #include <algorithm>
@@ -15,7 +14,6 @@ public:
     void MarkDimmed(int, int) override {}
     void MarkLockedPlain(int, int) override {}
     int RowCount() const override { return 0; }
-    std::string CellText(int, int) override { return {}; }
     int GridRow(int row) override { return row + kChannelGridFixedRows; }
     bool IsAllowInterruptionColumnHidden() override { return false; }
 };
@@ -28,11 +26,6 @@ ChannelCellMarks& NoChannelCellMarks() {
 }
 
 std::unique_ptr<ChannelRowSet> BuildChannelRows(int count, RadioDataImage* image, void* owner, int context) {
-    if (EmergencySystemsNeedInit(image)) {
-        InitEmergencySystemsFromCommon(image);
-        InitEmergencySystemsFromFirst(image);
-        InitChannelEmergencySystems(image);
-    }
     count = std::clamp(count, 0, kChannelCount);
     auto set = std::make_unique<ChannelRowSet>();
     set->rows.reserve(static_cast<std::size_t>(count));

@@ -30,9 +30,9 @@ struct ChannelRowSet {
     ChannelDATA& Row(int row) const { return *rows[static_cast<std::size_t>(row)]; }
 };
 
-// Repairs the image's emergency systems when they were never set up, then
-// binds rows 0 to count - 1 (at most 1,024) to channels 0 to count - 1. The owner window and
-// the context go to every row unchanged; the column tables start empty.
+// Binds rows 0 to count - 1 (at most 1,024) to channels 0 to count - 1; the
+// image is not changed. The owner window and the context go to every row
+// unchanged; the column tables start empty.
 std::unique_ptr<ChannelRowSet> BuildChannelRows(int count, RadioDataImage* image, void* owner, int context);
 // Copies the option table pointers of the column table into the row set.
 void SetColumnTablesFromDescs(ChannelRowSet& set, const std::vector<GridColumnDesc>& columns);

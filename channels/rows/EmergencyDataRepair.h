@@ -1,8 +1,9 @@
 #pragma once
 // Repair of an image whose emergency systems 1-16 were never set up (one
 // converted from a radio that kept its emergency settings only in the DMR
-// emergency block and in system 0, "Current"). The channel list runs it every
-// time it builds its rows; once repaired, the image needs nothing more.
+// emergency block and in system 0, "Current"). It runs as a file or a
+// radio's data are taken (RepairChannels); once repaired, the image needs
+// nothing more.
 #include "data/image/RadioDataImage.h"
 #include "share/tables/OptionItem.h"
 

@@ -11,7 +11,6 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "share/program/DefaultSplit.h"
 
-#include <cmath>
 
 namespace {
 
@@ -35,10 +34,6 @@ constexpr std::uint32_t kEmergencyAnalog = 240;
 
 std::uint32_t Flag(std::uint8_t flag) {
     return flag != 0 ? 1 : 0;
-}
-
-std::uint32_t HzOf(double frequencyMhz) {
-    return static_cast<std::uint32_t>(std::floor(frequencyMhz * 1000000.0 + 0.5));
 }
 
 } // namespace
@@ -82,11 +77,8 @@ void ChannelDATA::SetDigitalFlag2(std::uint8_t flag) {
     Write(kField_ChannelDigAnaBit1, Flag(flag));
 }
 
-std::uint32_t ChannelDATA::GetDigitalFlag() {
-    const std::uint32_t digital = Read(kField_ChannelDigAna);
-    if (digital == 0 && Read(kField_ChannelSqlLevel) != kAnalogSql)
-        Write(kField_ChannelSqlLevel, kAnalogSql);
-    return digital;
+std::uint32_t ChannelDATA::GetDigitalFlag() const {
+    return Read(kField_ChannelDigAna);
 }
 
 std::uint32_t ChannelDATA::GetDigitalFlag2() const {
@@ -101,7 +93,7 @@ void ChannelDATA::SetTag(const std::string& text) {
     WriteChannelTag(m_image, m_channel, text);
 }
 
-std::string ChannelDATA::GetTag() {
+std::string ChannelDATA::GetTag() const {
     return ReadChannelTag(m_image, m_channel);
 }
 
@@ -111,7 +103,7 @@ bool ChannelDATA::SetRxFrequency(double frequencyMhz, int show) {
         return false;
     int inBand = 1;
     const double rxMhz = NormalizeRxFrequency(*rules, &inBand, frequencyMhz, show);
-    const std::uint32_t rxHz = HzOf(rxMhz);
+    const std::uint32_t rxHz = ChannelFrequencyHz(rxMhz);
     Write(kField_ChannelRxFrequency, rxHz);
     UpdateChannelIntAfShift(m_image, m_channel, rxHz);
     const std::uint32_t inhibit = Read(kField_ChannelTxInhibit);
@@ -137,7 +129,7 @@ void ChannelDATA::StoreTxFrequency(const BandRules& rules, double frequencyMhz, 
                                    int showNarrowband) {
     const double txMhz = NormalizeChannelFrequency(rules, frequencyMhz, showRange);
     Write(kField_ChannelTxInhibit, 0);
-    Write(kField_ChannelTxFrequency, HzOf(txMhz));
+    Write(kField_ChannelTxFrequency, ChannelFrequencyHz(txMhz));
     if (IsNarrowbandRuleExempt(m_image, m_channel))
         return;
     if (GetBandwidth() != kBandwidthNarrow && showNarrowband != 0)
@@ -364,15 +356,13 @@ void ChannelDATA::SetAutoSearch(std::uint32_t value) {
         Write(kField_ChannelAutoScan, 0);
 }
 
-std::uint32_t ChannelDATA::GetAutoSearch() {
+std::uint32_t ChannelDATA::GetAutoSearch() const {
     std::uint32_t off = Read(kField_ChannelAutoSearchOff);
     std::uint32_t list = Read(kField_ChannelAutoSearch);
     if (list > kLastAutoSearchList || Read(kField_ChannelDigAna) != 0)
         off = 1;
     if (off == 1)
         list = 0;
-    Write(kField_ChannelAutoSearchOff, off);
-    Write(kField_ChannelAutoSearch, list);
     return off * 256 + list;
 }
 
@@ -548,7 +538,7 @@ void ChannelDATA::SetEqIntMic(std::uint32_t value) {
     WriteLimited(kField_ChannelMicEqualizer, value, 15, 0);
 }
 
-std::uint32_t GetChannelEmergencySystem(RadioDataImage* image, int channel) {
+std::uint32_t GetChannelEmergencySystem(const RadioDataImage* image, int channel) {
     if (GetChannelRecord(image, channel) == nullptr)
         return 0;
     const auto row = static_cast<std::uint32_t>(channel);
@@ -559,6 +549,5 @@ std::uint32_t GetChannelEmergencySystem(RadioDataImage* image, int channel) {
         system = kEmergencyAnalog;
     if (system == 0 && ReadStoredField(kField_ChannelDigAna, image->bytes, row) == 0)
         system = kEmergencyAnalog;
-    WriteStoredField(kField_ChannelEmergencySystem, image->bytes, system, row);
     return system;
 }

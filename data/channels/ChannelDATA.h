@@ -33,16 +33,17 @@ public:
     int IsInUse() const;
     // Column 1: 1 makes this channel the PRI-2 channel; anything else clears it.
     void SetPri2Channel(std::uint32_t value);
-    // Column 2: digital (1) or analog; an analog channel always has SQL 1.
+    // Column 2: word 0 bit 0, 1 for an analog channel and 0 for a digital
+    // one; a digital channel always has SQL 1.
     void SetDigitalFlag(std::uint8_t flag);
     void SetDigitalFlag2(std::uint8_t flag);
-    std::uint32_t GetDigitalFlag();
+    std::uint32_t GetDigitalFlag() const;
     std::uint32_t GetDigitalFlag2() const;
     // Column 3 (stored through SetChannelBandwidth).
     std::uint32_t GetBandwidth() const;
     // Column 4.
     void SetTag(const std::string& text);
-    std::string GetTag();
+    std::string GetTag() const;
     // Columns 6 and 7, in MHz: see ChannelFrequency.h for the entry rules.
     // The TX side follows at the default split; show 0 stores without the
     // band warning and the narrowband caution. False, with nothing stored
@@ -95,11 +96,12 @@ public:
     // Column 25.
     void SetScanAllocation(std::uint8_t flag);
     // Columns 26 and 27: auto scan and auto search exclude each other. The
-    // auto search value is off * 256 + list.
+    // auto search value is off * 256 + list; it reads as off (and list 0)
+    // for an analog channel or a list above 31, whatever is stored.
     void SetAutoScan(std::uint32_t value);
     std::uint32_t GetAutoScan() const;
     void SetAutoSearch(std::uint32_t value);
-    std::uint32_t GetAutoSearch();
+    std::uint32_t GetAutoSearch() const;
     // Columns 28, 29 and 32.
     void SetSaveRx(std::uint8_t flag);
     void SetSaveTx(std::uint8_t flag);
@@ -160,7 +162,8 @@ private:
     int m_value;
 };
 
-// Column 34: the channel's emergency system, repaired in place: 255 reads as
-// 0, other values above 32 as 240, and the 0 of a digital channel (Dig/Ana
-// bit clear: the grid shows 0 as "D") as 240.
-std::uint32_t GetChannelEmergencySystem(RadioDataImage* image, int channel);
+// Column 34: the channel's emergency system as the radio takes it: 255 reads
+// as 0, other values above 32 as 240, and the 0 of a digital channel (Dig/Ana
+// bit clear: the grid shows 0 as "D") as 240. Reading stores nothing: the
+// record is put right where the data change.
+std::uint32_t GetChannelEmergencySystem(const RadioDataImage* image, int channel);

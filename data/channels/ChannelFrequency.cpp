@@ -4,6 +4,7 @@
 #include "share/language/Translation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +32,10 @@ bool Normalize(const BandRules& rules, double* frequencyMhz) {
 }
 
 } // namespace
+
+std::uint32_t ChannelFrequencyHz(double frequencyMhz) {
+    return static_cast<std::uint32_t>(std::floor(frequencyMhz * 1000000.0 + 0.5));
+}
 
 int ClampToBandLimits(const BandRules& rules, double* frequencyMhz) {
     if (rules.InBand(*frequencyMhz))

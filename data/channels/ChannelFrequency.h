@@ -34,6 +34,9 @@ std::int64_t RoundToChannelStep(const BandRules& rules, std::int64_t frequencyHz
 bool InFrequencyGap(std::int64_t frequencyHz);
 std::int64_t AvoidFrequencyGap(const BandRules& rules, std::int64_t frequencyHz);
 
+// A frequency in MHz to the nearest Hz, as a channel record holds it.
+std::uint32_t ChannelFrequencyHz(double frequencyMhz);
+
 // Limit, step and band check of a typed frequency; on a band failure shows
 // the warning (unless show is 0) and sets inBand to 0 (else 1).
 double NormalizeRxFrequency(const BandRules& rules, int* inBand, double frequencyMhz, int show = 1);

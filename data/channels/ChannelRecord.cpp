@@ -20,19 +20,19 @@ std::uint32_t RecordOffset(int n) {
     return kChannelAreaOffset + ChannelRecord::kSize * static_cast<std::uint32_t>(n);
 }
 
-// The channel's tag slot; a channel without one is given slot n + 32.
-int ResolveTagSlot(RadioDataImage* image, int n) {
+} // namespace
+
+// A record the data do not hold keeps its blank: the slot found is stored
+// only where it will be saved and written.
+void StoreChannelTagSlot(RadioDataImage* image, int n) {
+    if (!IsChannel(n))
+        return;
     const auto row = static_cast<std::uint32_t>(n);
-    const int slot = ChannelTagSlot(image, n);
-    // A record the data do not hold keeps its blank: the slot found is
-    // stored only where it will be saved and written.
     if (ReadStoredField(kField_ChannelTagIndex, image->bytes, row) >= kDefaultTagSlot &&
         HoldsChannelRecord(image, n))
-        WriteStoredField(kField_ChannelTagIndex, image->bytes, static_cast<std::uint32_t>(slot), row);
-    return slot;
+        WriteStoredField(kField_ChannelTagIndex, image->bytes, static_cast<std::uint32_t>(ChannelTagSlot(image, n)),
+                         row);
 }
-
-} // namespace
 
 int ChannelTagSlot(const RadioDataImage* image, int n) {
     if (!IsChannel(n))
@@ -69,11 +69,11 @@ int ListedChannelCount(const RadioDataImage* image) {
     return image->Holds(kRadioInformation) ? std::min(ChannelSlotCount(image), kChannelCount) : kChannelCount;
 }
 
-std::string ReadChannelTag(RadioDataImage* image, int n) {
+std::string ReadChannelTag(const RadioDataImage* image, int n) {
     if (!IsChannel(n))
         return {};
     std::uint8_t name[kTagNameSize] = {};
-    const int length = GetCustomTagText(image, ResolveTagSlot(image, n), name);
+    const int length = GetCustomTagText(image, ChannelTagSlot(image, n), name);
     return PadText(length, name, kChannelTagWidth);
 }
 
@@ -83,7 +83,8 @@ void WriteChannelTag(RadioDataImage* image, int n, const std::string& text) {
     // The slot is found through the channel's record.
     std::uint8_t coded[kTagTextBytes];
     EncodeTagText(text, coded);
-    SetCustomTagText(image, ResolveTagSlot(image, n), coded, static_cast<int>(text.size()));
+    StoreChannelTagSlot(image, n);
+    SetCustomTagText(image, ChannelTagSlot(image, n), coded, static_cast<int>(text.size()));
 }
 
 void UpdateChannelIntAfShift(RadioDataImage* image, int n, std::uint32_t frequencyHz) {

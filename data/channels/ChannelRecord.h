@@ -5,8 +5,8 @@
 // ChannelRecordFields.h. A channel's tag lives apart, in the custom tag slot
 // that the record's tag index names (a 16-bit index at +28): an index of 3968
 // or more selects the channel's default slot n + 32, which is stored into the
-// index the first time the tag is read or written. Slots 0-31 are thus never
-// a channel's default.
+// index when the tag is written or the record is put right (StoreChannelTagSlot).
+// Slots 0-31 are thus never a channel's default.
 #include "data/image/RadioDataImage.h"
 
 #include <cstdint>
@@ -43,9 +43,13 @@ int ListedChannelCount(const RadioDataImage* image);
 // n outside 0-1023.
 int ChannelTagSlot(const RadioDataImage* image, int n);
 
-// The channel's tag text cut or padded to 8 display characters. Resolves and
-// may store the default slot. Empty for n outside 0-1023.
-std::string ReadChannelTag(RadioDataImage* image, int n);
+// Stores the default slot into the record's tag index while the index names
+// none, where the data hold the record.
+void StoreChannelTagSlot(RadioDataImage* image, int n);
+
+// The channel's tag text cut or padded to 8 display characters; reading
+// stores nothing. Empty for n outside 0-1023.
+std::string ReadChannelTag(const RadioDataImage* image, int n);
 // Codes the text (a text of more than 32 characters becomes a blank tag) and
 // stores it in the channel's slot, the rest of the slot 0xFF. Nothing for n
 // outside 0-1023.

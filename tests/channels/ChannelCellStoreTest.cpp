@@ -101,7 +101,7 @@ TEST_F(ChannelCellStoreTest, OptionTextsStoreTheirKeysAndOthersRowZero) {
         {22, "nonsense", &kField_ChannelSqlLevel, 0},
         {36, "3", &kField_ChannelVox, 3},
         {41, "INV", &kField_ChannelLockOut, 3},
-        {41, "CC", &kField_ChannelLockOut, 2},
+        {41, "CC", &kField_ChannelLockOut, 0}, // a digital channel's label on an analogue one
         {55, "Up", &kField_ChannelRxHpf, 1},
         {58, "Up", &kField_ChannelTxSpl, 1},
         {53, " ", &kField_ChannelDeEmphasis, 0},
@@ -133,6 +133,29 @@ TEST_F(ChannelCellStoreTest, KindChangeClearsPrivacyAndPrxs) {
     EXPECT_EQ(Field(kField_ChannelDigAna), 0u);
     EXPECT_EQ(Field(kField_ChannelDigAnaBit1), 0u);
     EXPECT_EQ(Field(kField_ChannelSqlLevel), 1u) << "a digital channel's squelch";
+    EXPECT_EQ(Field(kField_ChannelFlatAfTx), 1u) << "the store puts the record right";
+    EXPECT_EQ(Field(kField_ChannelEqualizerFilter), 255u);
+}
+
+// A lock-out label only the old kind offered ("BT" and "INV" of an analogue
+// channel, "CC" of a digital one) is cleared with the change of kind; one
+// both kinds offer, or one the old list had no row for, stays.
+TEST_F(ChannelCellStoreTest, KindChangeClearsALockOutOnlyTheOldKindOffered) {
+    const struct {
+        const char* from;
+        const char* to;
+        std::uint32_t lockOut, kept;
+    } cases[] = {
+        {"A", "D", 1, 1}, {"A", "D", 2, 0}, {"A", "D", 3, 0},
+        {"D", "A", 1, 1}, {"D", "A", 2, 0}, {"D", "A", 3, 3}, {"A", "A", 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + "->" + c.to + " " + std::to_string(c.lockOut));
+        EXPECT_TRUE(Store(2, c.from));
+        SetField(kField_ChannelLockOut, c.lockOut);
+        EXPECT_TRUE(Store(2, c.to));
+        EXPECT_EQ(Field(kField_ChannelLockOut), c.kept);
+    }
 }
 
 TEST_F(ChannelCellStoreTest, DirectModeCopiesRxIntoTxAndMakesTheRadioEligible) {

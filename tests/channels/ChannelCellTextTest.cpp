@@ -1,5 +1,6 @@
-// The text of each kind of channel grid cell, whether the cell may be edited
-// for the channel, and the repairs a refresh makes to contradicting fields.
+// The text of each kind of channel grid cell and whether the cell may be
+// edited for the channel. (What showing a contradicting record writes, which
+// is nothing, is ChannelGridRepairsTest's.)
 #include "ChannelRowsFixture.h"
 
 #include "data/channels/AllocationBits.h"
@@ -112,12 +113,28 @@ const std::vector<TextCase>& TextCases() {
         {"scan allocation bit set", [](auto& f) { SetScanAllocBit(f.image, 0, 1); }, 25, "-", Mark::None},
         {"P2 elsewhere", [](auto& f) { SetPri2Channel(f.image, 5); }, 1, "-", Mark::None},
         {"P2 here", [](auto& f) { SetPri2Channel(f.image, 0); }, 1, " ", Mark::None},
+        {"a User announcement number",
+         [](auto& f) {
+             f.SetField(kField_ChannelAnnounceType, 2);
+             f.SetField(kField_ChannelAnnounceNo, 40);
+         },
+         46, "23", Mark::None},
+        {"no number without a User announcement", [](auto& f) { f.SetField(kField_ChannelAnnounceType, 1); }, 46,
+         "-", Mark::None},
+        {"lock-out from the digital list", [](auto& f) { f.SetField(kField_ChannelLockOut, 2); }, 41, "CC",
+         Mark::None},
+        {"lock-out from the analogue list",
+         [](auto& f) {
+             f.MakeAnalog();
+             f.SetField(kField_ChannelLockOut, 2);
+         },
+         41, "BT", Mark::None},
     };
     return cases;
 }
 
 TEST_F(ChannelCellTextTest, CellTextsAndMarks) {
-    ASSERT_EQ(TextCases().size(), 33u);
+    ASSERT_EQ(TextCases().size(), 37u);
     for (const TextCase& c : TextCases()) {
         SCOPED_TRACE(c.name);
         std::memset(image->bytes + 126432, 0, 64);
@@ -160,19 +177,6 @@ TEST_F(ChannelCellTextTest, ProductTypeDecidesSaveRxAndDsubForEveryRow) {
         }
         EXPECT_EQ(dsub, typeZero ? " " : "-");
     }
-}
-
-TEST_F(ChannelCellTextTest, ColorCode15InDirectModeIsRepairedTo1) {
-    SetField(kField_ChannelDirectMode, 0);
-    SetField(kField_ChannelColorCodeLow, 15);
-    SetField(kField_ChannelColorCodeHigh, 4);
-    EXPECT_EQ(Text(8), "1");
-    EXPECT_EQ(Field(kField_ChannelColorCodeLow), 1u);
-    EXPECT_EQ(Field(kField_ChannelColorCodeHigh), 1u);
-
-    SetField(kField_ChannelDirectMode, 1);
-    SetField(kField_ChannelColorCodeLow, 15);
-    EXPECT_EQ(Text(8), "15") << "a repeater channel keeps code 15";
 }
 
 TEST_F(ChannelCellTextTest, FrequencyTextClampsAndSkipsThe406Gap) {
@@ -231,82 +235,6 @@ TEST_F(ChannelCellTextTest, ValuesOutsideTheirFieldsShowNoRawNumber) {
         EXPECT_EQ(Text(17), c.dec);
         EXPECT_EQ(Text(18), c.enc);
     }
-}
-
-TEST_F(ChannelCellTextTest, LockOutFromTheOtherKindIsCleared) {
-    SetField(kField_ChannelLockOut, 2);
-    marks.texts[{0, 41}] = "CC";
-    EXPECT_EQ(Text(41), "CC") << "a digital channel keeps CC";
-    EXPECT_EQ(Field(kField_ChannelLockOut), 2u);
-
-    marks.texts[{0, 41}] = "bt"; // any case
-    EXPECT_EQ(Text(41), "-");
-    EXPECT_EQ(Field(kField_ChannelLockOut), 0u);
-
-    MakeAnalog();
-    SetField(kField_ChannelLockOut, 2);
-    marks.texts[{0, 41}] = "BT";
-    EXPECT_EQ(Text(41), "BT");
-    marks.texts[{0, 41}] = "TX INT";
-    EXPECT_EQ(Text(41), "-");
-    EXPECT_EQ(Field(kField_ChannelLockOut), 0u);
-}
-
-TEST_F(ChannelCellTextTest, UserAnnouncementNumberIsLimitedAndStoredBack) {
-    SetField(kField_ChannelAnnounceType, 2);
-    struct Case {
-        std::uint32_t stored, shownKey;
-    } cases[] = {{5, 17}, {40, 40}, {63, 63}, {70, 63}};
-    for (const Case& c : cases) {
-        SetField(kField_ChannelAnnounceNo, c.stored);
-        EXPECT_EQ(Text(46), std::to_string(c.shownKey - 17)) << c.stored;
-        EXPECT_EQ(Field(kField_ChannelAnnounceNo), c.shownKey) << c.stored;
-    }
-    EXPECT_TRUE(UnknownValueCells().empty());
-
-    SetField(kField_ChannelAnnounceType, 1);
-    SetField(kField_ChannelAnnounceNo, 30);
-    EXPECT_EQ(Text(45), "CH");
-    EXPECT_EQ(Field(kField_ChannelAnnounceNo), 0u) << "only User keeps a number";
-    EXPECT_EQ(Text(46), "-");
-}
-
-TEST_F(ChannelCellTextTest, RefreshRepairsContradictingFields) {
-    // EQ RX holds only on (0) or off (255).
-    MakeAnalog();
-    SetField(kField_ChannelEqualizerFilter, 7);
-    EXPECT_EQ(Text(59), "-");
-    EXPECT_EQ(Field(kField_ChannelEqualizerFilter), 255u);
-    // A digital channel: EQ RX off and locked, EQ INT MIC open; PRXS cleared.
-    SetField(kField_ChannelDigAna, 0);
-    SetField(kField_ChannelEqualizerFilter, 0);
-    SetField(kField_ChannelPrxs, 1);
-    EXPECT_EQ(Text(59), "");
-    EXPECT_EQ(Field(kField_ChannelEqualizerFilter), 255u);
-    EXPECT_EQ(Text(23), "");
-    EXPECT_EQ(Field(kField_ChannelPrxs), 0u);
-    // An analogue channel: EQ INT MIC off and locked; Flat TX set on a digital one.
-    MakeAnalog();
-    SetField(kField_ChannelMicEqualizer, 0);
-    EXPECT_EQ(Text(60), "");
-    EXPECT_EQ(Field(kField_ChannelMicEqualizer), 15u);
-    EXPECT_EQ(marks.At(0, 60), Mark::Locked);
-    // PRXS 2 does not go with signalling type 5T.
-    SetField(kField_ChannelPrxs, 2);
-    SetField(kField_ChannelSignalingType, 2);
-    EXPECT_EQ(Text(23), "---");
-    EXPECT_EQ(Field(kField_ChannelPrxs), 0u);
-    // A wide channel under the narrowband rule becomes narrow.
-    SetFrequencies(155.0, 155.0);
-    SetField(kField_ChannelWn, 0);
-    EXPECT_EQ(Text(3), "N");
-    EXPECT_EQ(Field(kField_ChannelWn), 2u);
-    SetFrequencies(140.0, 140.0);
-    SetField(kField_ChannelWn, 1);
-    EXPECT_EQ(Text(3), "W4") << "outside the narrowband ranges";
-    SetField(kField_ChannelDigAna, 0);
-    SetField(kField_ChannelDigAnaBit1, 0);
-    EXPECT_EQ(Text(3), "N") << "a channel with neither mode bit is narrow";
 }
 
 TEST_F(ChannelCellTextTest, AutoScanAndAutoSearchLockEachOther) {

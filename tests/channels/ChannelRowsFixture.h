@@ -23,7 +23,6 @@ public:
     void MarkDimmed(int row, int column) override { marks[{row, column}] = Mark::Dimmed; }
     void MarkLockedPlain(int row, int column) override { marks[{row, column}] = Mark::LockedPlain; }
     int RowCount() const override { return rows; }
-    std::string CellText(int row, int column) override { return texts[{row, column}]; }
     int GridRow(int row) override { return row + kChannelGridFixedRows; }
     bool IsAllowInterruptionColumnHidden() override { return allowInterruptionHidden; }
 

@@ -1,8 +1,8 @@
 // Emergency systems 1-16 filled in from the DMR emergency block and system 0
-// when they were never set up, as the channel rows are built.
+// when they were never set up, as the data are taken.
 #include "data/ImageRulesFixture.h"
 
-#include "channels/rows/ChannelRowSet.h"
+#include "channels/rows/ChannelGridRepairs.h"
 #include "channels/rows/EmergencyDataRepair.h"
 #include "data/fields/settings/EmergencyAlertTone.h"
 #include "data/fields/settings/EmergencyFields.h"
@@ -29,7 +29,7 @@ TEST_F(EmergencyDataRepairTest, SystemsNeedRepairUntilSystem1HasAnAlarmType) {
     }
 }
 
-TEST_F(EmergencyDataRepairTest, BuildingTheRowsRepairsAnErasedImage) {
+TEST_F(EmergencyDataRepairTest, TakingAnErasedImageSetsItsSystemsUp) {
     std::memset(image->bytes + kRecords, 0xFF, 48 * 17);
     const std::uint8_t dmr[20] = {2, 1, 5, 7, 30, 4, 0x12, 0x01, 0, 0, 3, 9, 6, 5, 2, 8, 0x03, 11, 12, 13};
     std::memcpy(Dmr(), dmr, sizeof dmr);
@@ -51,7 +51,7 @@ TEST_F(EmergencyDataRepairTest, BuildingTheRowsRepairsAnErasedImage) {
     SetRadioInfoMaxCh(image, 2000);    // counts as 512 channels
     image->bytes[126432 + 64 * 600 + 11] = 0x77;
 
-    BuildChannelRows(4, image, nullptr, 0);
+    RepairChannels(image);
 
     for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE(n);
@@ -100,7 +100,7 @@ TEST_F(EmergencyDataRepairTest, SetUpSystemsAreLeftAlone) {
     Record(5)[22] = 0x44;
     Dmr()[2] = 9;
     image->bytes[126432 + 11] = 7;
-    BuildChannelRows(4, image, nullptr, 0);
+    RepairChannels(image);
     EXPECT_EQ(Record(5)[22], 0x44);
     EXPECT_EQ(image->bytes[126432 + 11], 7);
 }
@@ -126,7 +126,7 @@ TEST_F(EmergencyDataRepairTest, OnlyBlocksTheImageHoldsAreRepairedOrRepairedFrom
         image->held = DataTypeSet::Every();
         image->LeaveBlank(c.lacking);
 
-        BuildChannelRows(4, image, nullptr, 0);
+        RepairChannels(image);
 
         EXPECT_EQ(Record(1)[20], c.repairs ? 1 : 0xFF) << "system 1's alarm type";
         EXPECT_EQ(image->bytes[kChannel0System], 7) << "not repaired, or in a block not held";

@@ -5,8 +5,9 @@
 // click, Ctrl+S, Radio > Download, closing the window), the field shows
 // the tone typed and the saved file or the radio holds it. RX 100 MHz,
 // outside the band, left by Ctrl+S or by closing the window: one "Out of
-// Frequency Range!" box, then the save goes on. RX or TX left by F2 or F5:
-// one box, the value stored, then the channel steps and the keyboard is on
+// Frequency Range!" box, then the save goes on, with the band's lower edge
+// stored as the channel grid stores it. RX or TX left by F2 or F5:
+// one box, the band's edge stored, then the channel steps and the keyboard is on
 // the page, so that the other key steps back, and a click on the group
 // list's current cell shows its channel again. Left by Tab, Shift+Tab, a
 // click on TAG or on the group information pane's Group TAG: one box, then
@@ -52,6 +53,8 @@ const QRect kGroupScan(1107, 154, 16, 16);
 const QRect kPowerSaveRx(850, 281, 16, 16);
 const QPoint kToolBarPrint(168, 33);
 constexpr const char* kOutOfRange = "Out of Frequency Range!";
+// Where 100 MHz typed on the radio's band (400-470 MHz) is held.
+constexpr std::uint32_t kLowerEdgeHz = 400000000;
 constexpr std::uint32_t kCtcss = 1;
 constexpr std::uint32_t kTone885 = 885;
 
@@ -253,7 +256,7 @@ TEST_F(PaneFieldLeaveWalk, AnRxOutsideTheBandLeftByASaveShowsOneBox) {
     EXPECT_EQ(boxes, 1);
     EXPECT_NE(Title(save).find("Save"), std::string::npos) << "then the save dialog, not " << Title(save);
     const std::string file = SaveInDialog(main, "saved.h730");
-    EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, ReadSaved(file).Image()->bytes, 0), 100000000u);
+    EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, ReadSaved(file).Image()->bytes, 0), kLowerEdgeHz);
 }
 
 TEST_F(PaneFieldLeaveWalk, AnRxOutsideTheBandLeftByClosingTheWindowShowsOneBox) {
@@ -262,7 +265,7 @@ TEST_F(PaneFieldLeaveWalk, AnRxOutsideTheBandLeftByClosingTheWindowShowsOneBox) 
     int boxes = 0;
     const std::string file = CloseAndSave(main, &boxes);
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, ReadSaved(file).Image()->bytes, 0), 100000000u);
+    EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, ReadSaved(file).Image()->bytes, 0), kLowerEdgeHz);
 }
 
 // A frequency field left by a key that steps the channel, and the key that
@@ -281,9 +284,9 @@ void PrintTo(const StepCase& c, std::ostream* out) {
 
 class FrequencyLeftByAStepWalk : public PaneFieldLeaveWalk, public ::testing::WithParamInterface<StepCase> {
 protected:
-    // Channel 1 shows: the field holds 100 MHz.
+    // Channel 1 shows: the field holds the band's lower edge.
     void ExpectChannel1(XWindowId main, const std::string& how) {
-        EXPECT_EQ(FieldText(main, GetParam().field), "100.00000") << "channel 1 " << how;
+        EXPECT_EQ(FieldText(main, GetParam().field), "400.00000") << "channel 1 " << how;
     }
 };
 
@@ -302,7 +305,7 @@ TEST_P(FrequencyLeftByAStepWalk, TheValueIsStoredAndTheKeyboardStaysOnThePage) {
     ExpectChannel1(main, "by a click on its row");
     Key("ctrl+s");
     const std::string file = SaveInDialog(main, "saved.h730");
-    EXPECT_EQ(ReadStoredField(c.stored, ReadSaved(file).Image()->bytes, 0), 100000000u) << "the saved file";
+    EXPECT_EQ(ReadStoredField(c.stored, ReadSaved(file).Image()->bytes, 0), kLowerEdgeHz) << "the saved file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FrequencyLeftByAStepWalk,
@@ -348,7 +351,7 @@ TEST_P(RxLeftWithABoxWalk, TheNextKeysActWhereTheLeaveTookTheKeyboard) {
     EXPECT_TRUE(LookAt(main, kGroupListRows) == list) << "the group list's rows as they were";
     Key("Escape"); // closes a list Enter opened
     WaitUntilIdle();
-    EXPECT_EQ(FieldText(main, kRx), "100.00000") << "channel 1 on the page";
+    EXPECT_EQ(FieldText(main, kRx), "400.00000") << "channel 1 on the page";
     if (c.key == nullptr) {
         EXPECT_EQ(FieldText(main, c.clicked), "7       ") << "the field clicked, padded as a TAG is";
     }
@@ -421,7 +424,7 @@ protected:
         Key("ctrl+s");
         const RadioImageHolder saved = ReadSaved(SaveInDialog(main, "saved.h730"));
         EXPECT_EQ(ReadStoredField(bit, saved.Image()->bytes, index), 0u) << "ticked once by the click";
-        EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, saved.Image()->bytes, 0), 100000000u);
+        EXPECT_EQ(ReadStoredField(kField_ChannelRxFrequency, saved.Image()->bytes, 0), kLowerEdgeHz);
         const QImage ticked = LookAt(main, box);
         Key("space");
         WaitFor([&] { return !(LookAt(main, box) == ticked); }, "Space turning the box clicked");
@@ -512,9 +515,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ThenCase{"ClickOnGroupNoUp", kOutsideTheBand, Then::GroupNoUp, nullptr},
                       ThenCase{"ClickOnGroupScan", kOutsideTheBand, Then::GroupScan, nullptr},
                       ThenCase{"ClickOnPowerSaveRx", kOutsideTheBand, Then::PowerSaveRx, nullptr},
-                      ThenCase{"Save", kOutsideTheBand, Then::Save, "100.00000"},
+                      ThenCase{"Save", kOutsideTheBand, Then::Save, "400.00000"},
                       ThenCase{"SaveAsCancelled", "450.5", Then::SaveAsCancelled, "450.50000"},
-                      ThenCase{"PrintWithTheBox", kOutsideTheBand, Then::Print, "100.00000"},
+                      ThenCase{"PrintWithTheBox", kOutsideTheBand, Then::Print, "400.00000"},
                       ThenCase{"Print", "450.5", Then::Print, "450.50000"},
                       ThenCase{"DownloadAnsweredNo", "450.5", Then::DownloadNo, "450.50000"},
                       ThenCase{"UploadCancelled", "450.5", Then::UploadCancelled, "450.50000"},

@@ -222,19 +222,18 @@ TEST_F(MainInfoPaneTest, ProductTypeDestinationAndMaximumChannels) {
     }
 }
 
-// The home market's UHF-D radio never shows an upper edge above 512 MHz: the
-// pane stores the limit into the image as it shows it; nothing else does.
-TEST_F(MainInfoPaneTest, TheHomeMarketsUhfDEdgeIsLimitedIntoTheImage) {
+// The home market's UHF-D edge is limited as the data are taken (a file
+// opened, an Upload): the pane shows the edge the image holds and stores
+// nothing as it shows it.
+TEST_F(MainInfoPaneTest, TheBandShowsTheEdgeTheImageHoldsAndShowingStoresNothing) {
     struct Case {
         std::uint8_t frequency;
         std::uint8_t destination;
         std::uint16_t stored;
-        std::uint16_t after;
         const char* range;
     };
     const Case cases[] = {
-        {3, 0, 5200, 5120, " 450-512"},  {3, 0, 5270, 5120, " 450-512"}, {3, 0, 5210, 5210, " 450-521"},
-        {3, 12, 5200, 5200, " 450-520"}, {0, 0, 5200, 5200, " 450-520"},
+        {3, 0, 5200, " 450-520"}, {3, 0, 5120, " 450-512"}, {3, 12, 5270, " 450-527"}, {0, 0, 5200, " 450-520"},
     };
     Open();
     SetWord(kModelWord, 0);
@@ -247,7 +246,7 @@ TEST_F(MainInfoPaneTest, TheHomeMarketsUhfDEdgeIsLimitedIntoTheImage) {
         Byte(kDestination) = c.destination;
         SetWord(kMaxFrequency, c.stored);
         Refresh();
-        EXPECT_EQ(Word(kMaxFrequency), c.after);
+        EXPECT_EQ(Word(kMaxFrequency), c.stored);
         const std::string band = Text(kFreqBandText);
         EXPECT_EQ(band.substr(band.size() - 8), c.range);
     }

@@ -153,16 +153,16 @@ TEST_F(ZoneListPaneTest, CellTextsAndCheckPictures) {
     EXPECT_TRUE(HasPicture(0, kZoneListInfoColumn)) << "every data row's Info button";
 }
 
-// A channel without a tag of its own is given custom tag c + 32 as its
-// row is shown: the image changes, as the radio expects of every channel.
-TEST_F(ZoneListPaneTest, AChannelWithoutATagNumberGetsItsOwnSlotWhenShown) {
+// A channel without a tag of its own shows the tag of custom slot c + 32;
+// showing it stores no slot number (taking the data does).
+TEST_F(ZoneListPaneTest, AChannelWithoutATagNumberShowsItsOwnSlot) {
     SetGroup01(0, {7});
     WriteStoredField(kField_ChannelTagIndex, image->bytes, 4000, 7);
     const std::uint8_t name[] = {'E', 'A', 'S', 'T'};
     SetCustomTagText(image, 7 + 32, name, 4);
     Open();
-    EXPECT_EQ(image->bytes[126432 + 64 * 7 + 28] | image->bytes[126432 + 64 * 7 + 29] << 8, 7 + 32);
     EXPECT_EQ(Text(0, kZoneListTagColumn), "EAST    ");
+    EXPECT_EQ(image->bytes[126432 + 64 * 7 + 28] | image->bytes[126432 + 64 * 7 + 29] << 8, 4000);
 }
 
 TEST_F(ZoneListPaneTest, TheTwoLayouts) {

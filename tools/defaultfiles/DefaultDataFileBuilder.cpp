@@ -118,9 +118,9 @@ void BuildDefaultDataImage(RadioDataImage* image, const RadioVariantRow& variant
     ApplyFactoryValues(SettingFactoryValues(), image);
     SetFirstGroup(image);
     ClearPasswords(image);
-    // A new document then opens as it was read: the channel grid's first
-    // look at it changes nothing.
-    RepairChannelsAsShown(image);
+    // A new document then opens as it was read: putting its channels right
+    // as it is taken changes nothing.
+    RepairChannels(image);
 }
 
 void SelectDefaultDataTypes(RadioDataImage* image) {

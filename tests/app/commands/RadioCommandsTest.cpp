@@ -313,7 +313,7 @@ TEST_F(RadioCommandsTest, ARadioSwitchedOnAfterThePortOpensIsAnsweredAtItsFirstP
 
 // The information strip shows the radio it was read from without any other
 // action; a UHF-D edge of the home market above 512 MHz is limited in the
-// document as it is shown, not in the radio.
+// document as it takes the data, not in the radio.
 TEST_F(RadioCommandsTest, UploadShowsTheRadiosIdentityInTheInformationStrip) {
     RadioIdentity identity;
     identity.firmwareVersion = {0x01, 0x02, 0x03};

@@ -39,19 +39,11 @@ public:
 
 // A view whose panes narrow a channel as they show it (the channel grid
 // repairs a blank record it shows so), once for each show.
-class NarrowingView : public CView {
+// A view that counts how often it shows the image.
+class CountingView : public CView {
 public:
-    NarrowingView(RadioDataImage* image, std::uint32_t channel) : m_image(image), m_channel(channel) {}
-    void OnUpdate(CView*, LPARAM, CObject*) override {
-        WriteStoredField(kField_ChannelWn, m_image->bytes, kNarrow, m_channel);
-        ++shows;
-    }
-    static constexpr std::uint32_t kNarrow = 2;
+    void OnUpdate(CView*, LPARAM, CObject*) override { ++shows; }
     int shows = 0;
-
-private:
-    RadioDataImage* m_image;
-    std::uint32_t m_channel;
 };
 
 class CHestaraDocTest : public DocumentFixture {
@@ -331,12 +323,10 @@ TEST_F(CHestaraDocTest, AFileLackingSettingsNoUploadReadsOpensWithTheNewDocument
     EXPECT_FALSE(doc->IsModified());
 }
 
-// The panes show the image again after an undone edit, and what they
-// repair as they show it is the document's: the next input is no edit of
-// it, though it lies in a block the data do not hold, and it stays.
-TEST_F(CHestaraDocTest, WhatThePanesRepairAsTheyShowAnUndoneEditIsNoEdit) {
+// An edit of a block the data do not hold is undone and told once; the
+// panes show the image again, and the next input finds no edit.
+TEST_F(CHestaraDocTest, AnUndoneEditIsShownAgainAndTheNextInputFindsNoEdit) {
     constexpr std::size_t kChannel37Byte = kEditedByte + 32 * 64; // channels 33-64: type 34
-    constexpr std::uint32_t kChannel38 = 37;
     RadioImageHolder file;
     ASSERT_EQ(ReadDocumentDataFile(RadioFile("radio.h730"), file.Image()), 1);
     file.Image()->selected.Remove(34);
@@ -344,20 +334,20 @@ TEST_F(CHestaraDocTest, WhatThePanesRepairAsTheyShowAnUndoneEditIsNoEdit) {
     ASSERT_EQ(WriteDocumentDataFile(lacking, file.Image()), 1);
     CHestaraDoc* doc = MakeDocument();
     ASSERT_EQ(doc->LoadDataFile(lacking, 0), 1);
-    ASSERT_NE(ReadStoredField(kField_ChannelWn, Image()->bytes, kChannel38), NarrowingView::kNarrow);
-    NarrowingView view(Image(), kChannel38);
+    const std::vector<std::uint8_t> opened(Image()->bytes, Image()->bytes + RadioDataImage::kSize);
+    CountingView view;
     doc->AddView(&view);
 
     Image()->bytes[kChannel37Byte] ^= 0x01;
     messageBoxes.Answer(IDOK);
     EXPECT_FALSE(doc->TakeDirectEdits());
-    ASSERT_EQ(view.shows, 1);
+    EXPECT_EQ(view.shows, 1);
+    EXPECT_TRUE(std::equal(opened.begin(), opened.end(), Image()->bytes)) << "the edit undone";
     const std::size_t told = messageBoxes.Records().size();
     EXPECT_TRUE(doc->TakeDirectEdits()) << "the next input";
     EXPECT_EQ(messageBoxes.Records().size(), told) << "told once";
     EXPECT_EQ(view.shows, 1);
-    EXPECT_EQ(ReadStoredField(kField_ChannelWn, Image()->bytes, kChannel38), NarrowingView::kNarrow)
-        << "the repair as the panes show it";
+    doc->RemoveView(&view);
 }
 
 TEST_F(CHestaraDocTest, TheExtensionChoosesPlainOrScrambled) {

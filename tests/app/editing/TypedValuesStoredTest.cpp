@@ -9,6 +9,7 @@
 // text every field shows leaves the document, its tags and its modified
 // flag as OK alone leaves them.
 #include "editing/EditWalk.h"
+#include "channels/rows/ChannelGridRepairs.h"
 #include "data/fields/settings/ChannelRecordFields.h"
 #include "groups/ZoneListColumns.h"
 #include "groups/allocation/zone_allocation_grid.h"
@@ -245,6 +246,7 @@ const std::map<std::string, ShownTexts (*)(const ShownTexts&)> kBetterTexts{
 // Channel 1 digital, with a tone to decode and a DCS code to send kept for
 // analog use: the walk makes it analog (the next Dig/Ana item), and then
 // comes to Sub Audio fields whose Enter and double click open their popup.
+// The record is put right as the program's own change of kind leaves it.
 void GiveChannel1Tones(RadioDataImage* image) {
     constexpr std::uint32_t kTone = 1, kTone67Hz = 670, kDcs = 2, kDcs023 = 023;
     SetChannelDigAna(image, 0, 0);
@@ -253,6 +255,7 @@ void GiveChannel1Tones(RadioDataImage* image) {
     SetChannelSubAudioDec(image, 0, kTone67Hz);
     SetChannelSubAudioEncType(image, 0, kDcs);
     SetChannelSubAudioEnc(image, 0, kDcs023);
+    RepairChannelRecord(image, 0);
 }
 
 // What one way's walk over one window counted.

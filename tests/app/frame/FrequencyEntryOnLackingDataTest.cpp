@@ -5,7 +5,9 @@
 // Information window, in the group list and in the channel grid decides
 // nothing on the blank: the edit is refused whole and the user told, with
 // no band warning first, in the words the place shows the setting with. On
-// full data it is stored as before.
+// full data it is stored as before, and a frequency outside the band is held
+// in it alike at every place. The narrowband rule is one rule at the W/N of
+// the channel grid and of the group list too.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
 #include "RealMainPanes.h"
@@ -33,6 +35,7 @@ constexpr std::uint16_t kPcProgrammingInformation = 6;
 // CH 3: analogue, in use, the third member of group 01.
 constexpr int kChannel = 2;
 constexpr long kGroupListRow = kZoneListFixedRows + kChannel;
+constexpr long kChannelGridWidthColumn = 3;
 // In the band of the file (136-174 MHz) and on a channel step.
 constexpr const char* kTyped = "146.52";
 constexpr std::uint32_t kTypedHz = 146520000;
@@ -94,14 +97,17 @@ protected:
             Command(ID_VIEW_CHANGE_DISPLAY_MODE);
         ASSERT_EQ(Page() != nullptr, page);
     }
-    static void TypeIntoCell(CVSFlexGrid* grid, long row, long column) {
+    static void GoToCell(CVSFlexGrid* grid, long row, long column) {
         UserInput::Focus(grid);
         grid->SetRow(row);
         grid->SetCol(column);
         UserInput::ProcessEvents();
-        UserInput::TypeAtCaret(std::string(kTyped).substr(0, 1));
+    }
+    void TypeIntoCell(CVSFlexGrid* grid, long row, long column) {
+        GoToCell(grid, row, column);
+        UserInput::TypeAtCaret(typed.substr(0, 1));
         ASSERT_NE(grid->GetEditWindow(), nullptr) << "the cell's editor";
-        UserInput::TypeAtCaret(std::string(kTyped).substr(1));
+        UserInput::TypeAtCaret(typed.substr(1));
         UserInput::Key(Qt::Key_Return);
     }
 
@@ -111,15 +117,15 @@ protected:
         CComboBox* listNo = t.Page()->GetListCombo();
         if (listNo->GetCurSel() != kChannel)
             UserInput::ChooseComboItem(listNo, kChannel);
-        UserInput::Type(t.Page()->GetDlgItem(kInfoRxFrequency), kTyped);
+        UserInput::Type(t.Page()->GetDlgItem(kInfoRxFrequency), t.typed);
         UserInput::Key(Qt::Key_Tab);
     }
     static void InWindow(FrequencyEntryOnLackingDataTest& t) {
         t.ShowPage(false);
-        t.modal.Expect<CCHInformation>([](CCHInformation& window) {
+        t.modal.Expect<CCHInformation>([&t](CCHInformation& window) {
             ASSERT_TRUE(UserInput::WaitUntil([&window] { return window.IsPlaced(); }));
             window.MoveWindow(0, 0, 4096, 4096); // OK in sight
-            UserInput::Type(window.Pane().GetDlgItem(kInfoRxFrequency), kTyped);
+            UserInput::Type(window.Pane().GetDlgItem(kInfoRxFrequency), t.typed);
             UserInput::Key(Qt::Key_Tab);
             UserInput::Click(window.GetDlgItem(IDOK));
         });
@@ -129,13 +135,26 @@ protected:
     // The group list shows RX where the page is beside it.
     static void InGroupList(FrequencyEntryOnLackingDataTest& t) {
         t.ShowPage(true);
-        TypeIntoCell(t.GroupList()->Grid(), kGroupListRow, kZoneListRxColumn);
+        t.TypeIntoCell(t.GroupList()->Grid(), kGroupListRow, kZoneListRxColumn);
     }
     static void InChannelGrid(FrequencyEntryOnLackingDataTest& t) {
         t.ShowPage(false);
-        TypeIntoCell(t.Channels()->Grid(), kChannel + kChannelGridFixedRows, ChannelColumn::kRxFrequency);
+        t.TypeIntoCell(t.Channels()->Grid(), kChannel + kChannelGridFixedRows, ChannelColumn::kRxFrequency);
     }
 
+    // Space on W/N of CH 3 in the channel grid and in the group list.
+    static void WidthSpacedInChannelGrid(FrequencyEntryOnLackingDataTest& t) {
+        t.ShowPage(false);
+        GoToCell(t.Channels()->Grid(), kChannel + kChannelGridFixedRows, kChannelGridWidthColumn);
+        UserInput::Key(Qt::Key_Space);
+    }
+    static void WidthSpacedInGroupList(FrequencyEntryOnLackingDataTest& t) {
+        t.ShowPage(true);
+        GoToCell(t.GroupList()->Grid(), kGroupListRow, kZoneListWidthColumn);
+        UserInput::Key(Qt::Key_Space);
+    }
+
+    std::string typed = kTyped;
     RealMainPanes panes{MainPaneRole::ZoneInformation, MainPaneRole::ChannelList, MainPaneRole::ZoneList,
                         MainPaneRole::ChannelInformation};
 };
@@ -174,6 +193,82 @@ TEST_F(FrequencyEntryOnLackingDataTest, RxTypedOnDataLackingTheBandRulesIsRefuse
                 EXPECT_TRUE(told.empty()) << told.front();
                 EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kChannel), kTypedHz);
                 EXPECT_TRUE(Doc()->IsModified());
+            }
+        }
+    }
+}
+
+// RX 100 MHz on the file's radio of 136-174 MHz, a home-market radio: the
+// band's lower edge is stored wherever it is typed, as the channel grid
+// stores it; the places that warn as they store warn once.
+TEST_F(FrequencyEntryOnLackingDataTest, RxTypedOutsideTheBandIsHeldInTheBandAtEveryPlace) {
+    using T = FrequencyEntryOnLackingDataTest;
+    constexpr std::uint32_t kLowerEdgeHz = 136000000;
+    const struct {
+        const char* place;
+        Entry type;
+        std::size_t warnings;
+    } places[] = {
+        {"the page beside the group list", T::OnPage, 1},
+        {"the Channel Information window", T::InWindow, 1},
+        {"the group list", T::InGroupList, 0},
+        {"the channel grid", T::InChannelGrid, 1},
+    };
+    typed = "100";
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.place);
+        Open(0);
+        const std::size_t boxes = messageBoxes.Records().size();
+        place.type(*this);
+        UserInput::ProcessEvents();
+        const std::vector<std::string> told = BoxesSince(boxes);
+        EXPECT_EQ(told, std::vector<std::string>(place.warnings, kOutOfRange));
+        EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kChannel), kLowerEdgeHz);
+    }
+}
+
+// CH 3 at 155 MHz, narrow as the narrowband rule wants it on a home-market
+// radio: Space on its W/N keeps it narrow at both places with no box. On
+// data that lack the destination, which decides the rule, both refuse the
+// step and tell it.
+TEST_F(FrequencyEntryOnLackingDataTest, WidthSteppedUnderTheNarrowbandRuleIsOneRuleAtBothPlaces) {
+    using T = FrequencyEntryOnLackingDataTest;
+    constexpr std::size_t kWordZero = 126432 + 64 * kChannel;
+    const struct {
+        const char* place;
+        Entry space;
+        const char* named;
+    } places[] = {
+        {"the channel grid", T::WidthSpacedInChannelGrid, "W/N of CH 3"},
+        {"the group list", T::WidthSpacedInGroupList, "W/N of CH 3"},
+    };
+    for (const std::uint16_t lacking : {std::uint16_t{0}, kPcProgrammingInformation}) {
+        for (const auto& place : places) {
+            SCOPED_TRACE(testing::Message() << place.place << ", the file lacking " << lacking);
+            ASSERT_NO_FATAL_FAILURE(OpenFile(WriteMixedChannelsFileLacking(
+                dir, lacking, {{0, 4}, {0, 4}}, [](RadioDataImage* image) {
+                    SetChannelRxFrequency(image, kChannel, 155000000);
+                    SetChannelTxFrequency(image, kChannel, 155000000);
+                    WriteStoredField(kField_ChannelWn, image->bytes, 2, kChannel);
+                })));
+            const std::vector<std::uint8_t> opened = ImageAndTags();
+            const std::size_t boxes = messageBoxes.Records().size();
+            if (lacking != 0)
+                messageBoxes.Answer(IDOK);
+
+            place.space(*this);
+            UserInput::ProcessEvents();
+            ShowPage(false); // the channel grid shows the channel: nothing changes
+            const std::vector<std::string> told = BoxesSince(boxes);
+            EXPECT_EQ(ImageAndTags(), opened) << "word 0 of CH 3: "
+                                              << int{Doc()->GetWorkingImage()->bytes[kWordZero]};
+            EXPECT_FALSE(Doc()->IsModified());
+            if (lacking != 0) {
+                ASSERT_EQ(told.size(), 1u) << (told.empty() ? "no box" : told.front());
+                EXPECT_NE(told.front().find(kNotKept + std::string(": ") + place.named), std::string::npos)
+                    << told.front();
+            } else {
+                EXPECT_TRUE(told.empty()) << told.front();
             }
         }
     }

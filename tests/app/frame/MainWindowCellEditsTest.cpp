@@ -841,12 +841,14 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- a field whose screen shows a box as it is left -----------------------
 
 constexpr const char* kOutOfRange = "Out of Frequency Range!";
+// Where RX 100 MHz typed on the file's radio (136-174 MHz) is held.
+constexpr std::uint32_t kBandLowerEdgeHz = 136000000;
 
 class OutOfBandLeaveTest : public PaneFieldsTest, public ::testing::WithParamInterface<NextStep> {};
 
 // RX 100 MHz, outside the band, typed beside the group list: whichever way
 // the field is left, its one leave shows "Out of Frequency Range!" once, and
-// the value is stored.
+// the band's lower edge is stored, as the channel grid stores it.
 TEST_P(OutOfBandLeaveTest, ShowsOneBox) {
     CWnd* rx = InfoField(*this, kInfoRxFrequency);
     ASSERT_NE(rx, nullptr);
@@ -860,7 +862,7 @@ TEST_P(OutOfBandLeaveTest, ShowsOneBox) {
                             [](const MessageBoxRequest& box) { return box.text == kOutOfRange; }),
               1);
     if (app.m_pMainWnd != nullptr) {
-        EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kChannel), 100000000u);
+        EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kChannel), kBandLowerEdgeHz);
     }
 }
 
@@ -959,7 +961,7 @@ TEST_P(LeaveWithBoxTest, TheKeyboardGoesWhereTheLeaveTookIt) {
     UserInput::Key(Qt::Key_Escape); // a list that Enter opened
     EXPECT_EQ(GroupList()->GetCurrentChannel(), kChannel) << "the group list's row";
     EXPECT_EQ(info->Channel(), kChannel) << "the page";
-    EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kChannel), 100000000u);
+    EXPECT_EQ(GetChannelRxFrequency(Doc()->GetWorkingImage(), kChannel), kBandLowerEdgeHz);
 }
 
 INSTANTIATE_TEST_SUITE_P(

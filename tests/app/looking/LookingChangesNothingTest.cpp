@@ -4,7 +4,9 @@
 // then closed with OK, leave the document as the same window shown and
 // closed with OK alone leaves it: on a new document, the new document with
 // channel 1 in use, and random documents of each radio variant (groups of
-// every kind, digital channels, every display type).
+// every kind, digital channels, every display type). Showing writes
+// nothing: a random document's channels as made, settings that contradict
+// each other and all, stay as they are in every arrangement of the panes.
 #include "looking/DocumentWalkFixture.h"
 #include "looking/LookWalk.h"
 
@@ -12,6 +14,10 @@ namespace {
 
 // What OK refuses on a random document, rightly, shown alike with and
 // without the walk: the screen is then cancelled.
+// The emergency systems, then the channel records of channels 1-1,024.
+constexpr std::uint16_t kShownAsMade[] = {23, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+                                          49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64};
+
 const char* const kRefusals[] = {
     "Enter 6 digits!",
     "Decode band width are duplicated.\nChange tone freq. or decode band width.",
@@ -93,12 +99,47 @@ protected:
     // Channel Information of channel 1, from the channel grid's CH Info cell.
     void LookAtChannelInformation() { LookAt("Channel Information", [&] { OpenChannelInformation(); }); }
 
+    // Taking the data puts their channels right; those of the random
+    // document as made are put back, and every arrangement of the main
+    // window shows them: their records and the emergency systems (which the
+    // channels' set-up fills) stay as they are. The document taken is put
+    // back afterwards.
+    void ShowTheChannelsAsMade(unsigned seed) {
+        const DocumentState taken = State();
+        const Bytes putRight = ShownAsMade();
+        RadioImageHolder made = Doc()->MakeWorkingCopy();
+        MakeRandomDocument(made, seed);
+        RadioImageHolder shown = Doc()->MakeWorkingCopy();
+        for (const std::uint16_t id : kShownAsMade)
+            std::memcpy(GetDataAddr(id, shown.Image()), GetDataAddr(id, made.Image()), FindDataType(id)->size);
+        Doc()->PutBackWorkingCopy(shown);
+        const Bytes asMade = ShownAsMade();
+        EXPECT_NE(asMade, putRight) << "the channels as made hold settings that taking them puts right";
+        ForEachArrangement([&](const std::string& arrangement) {
+            g_MainView->UpdateAllPanes();
+            UserInput::ProcessEvents();
+            if (const std::string line = Differences(asMade, ShownAsMade(), asMade.size()); !line.empty())
+                findings += "\n  showing " + arrangement + " wrote " + line;
+        });
+        Restore(taken);
+    }
+    Bytes ShownAsMade() const {
+        Bytes bytes;
+        for (const std::uint16_t id : kShownAsMade) {
+            const std::uint8_t* block = GetDataAddr(id, Doc()->GetWorkingImage());
+            bytes.insert(bytes.end(), block, block + FindDataType(id)->size);
+        }
+        return bytes;
+    }
+
     std::string findings;
     int steps = 0;
 };
 
 TEST_P(LookingChangesNothingTest, EveryWindowStoresNothingAUserOnlyLookedAt) {
     StartWith(GetParam());
+    if (GetParam().seed != 0)
+        ShowTheChannelsAsMade(GetParam().seed);
     for (const UINT command : RegisteredScreenCommands())
         LookAt("(" + std::to_string(command) + ")", [&] { RunSettingsCommand(command, *Doc(), frame); });
     if (GetParam().channel1InUse || GetParam().seed != 0)

@@ -61,12 +61,14 @@ TEST_F(ChannelInfoEditingTest, TypedFrequenciesAreLimitedSteppedAndStoredToTheHz
     EXPECT_EQ(Text(kInfoRxFrequency), "146.52125");
 }
 
-TEST_F(ChannelInfoEditingTest, AFrequencyOutsideTheBandIsWarnedAboutAndKept) {
+// As in the channel grid: a home-market radio takes the edge of its band.
+TEST_F(ChannelInfoEditingTest, AFrequencyOutsideTheBandIsWarnedAboutAndHeldInTheBand) {
     Open(kAnalogToneChannel);
     messageBoxes.Answer(IDOK);
     TypeAndLeave(kInfoRxFrequency, "200");
     EXPECT_EQ(messageBoxes.Last().text, "Out of Frequency Range!");
-    EXPECT_EQ(GetChannelRxFrequency(image, kAnalogToneChannel), 200000000u);
+    EXPECT_EQ(GetChannelRxFrequency(image, kAnalogToneChannel), 174000000u);
+    EXPECT_EQ(Text(kInfoRxFrequency), "174.00000");
 }
 
 TEST_F(ChannelInfoEditingTest, SubAudioTextsStoreTypeAndCode) {

@@ -70,12 +70,7 @@ TEST_F(ChannelGridCellMarksTest, UsableAndLockedCellsBecomeTheStatesFlags) {
         EXPECT_FALSE(g_ChannelGridCellState.IsEnabled(row, 28)) << "every row of the state: " << row;
 }
 
-TEST_F(ChannelGridCellMarksTest, RowModelReadsTheGridAndCountsItsHeaderRows) {
-    WriteStoredField(kField_ChannelLockOut, image->bytes, 2, 1);
-    grid->SetTextMatrix(kChannelGridFixedRows + 1, 41, "INV");
-    EXPECT_EQ(GetChannelCellText(41, *set, 1), "-") << "the digital channel still showed an analogue code";
-    EXPECT_EQ(ReadStoredField(kField_ChannelLockOut, image->bytes, 1), 0u);
-
+TEST_F(ChannelGridCellMarksTest, RowModelCountsTheGridsHeaderRows) {
     WriteStoredField(kField_ChannelTimingLeader, image->bytes, 0, 2);
     WriteStoredField(kField_ChannelDirectMode, image->bytes, 0, 2);
     GetChannelCellText(11, *set, 2);

@@ -344,13 +344,15 @@ TEST_F(ChannelDATATest, AutoScanAndAutoSearchExcludeEachOther) {
 
     row.SetAutoSearch(40);
     EXPECT_EQ(row.GetAutoSearch(), 256u);
-    EXPECT_EQ(Record()[45], 0) << "written back";
+    EXPECT_EQ(Record()[45], 40) << "reading stores nothing";
     row.SetAutoSearch(5);
     row.SetDigitalFlag(1);
     EXPECT_EQ(row.GetAutoSearch(), 256u) << "a digital channel has no auto search";
 }
 
-TEST_F(ChannelDATATest, AnalogChannelsKeepSqlOne) {
+// A digital channel is given SQL 1 as it is made digital; reading its kind
+// stores nothing.
+TEST_F(ChannelDATATest, DigitalChannelsGetSqlOne) {
     row.SetDigitalFlag(1);
     row.SetDigitalFlag2(1);
     row.SetSql(3);
@@ -361,11 +363,12 @@ TEST_F(ChannelDATATest, AnalogChannelsKeepSqlOne) {
     EXPECT_EQ(row.GetSql(), 1u);
     row.SetSql(0);
     EXPECT_EQ(row.GetDigitalFlag(), 0u);
-    EXPECT_EQ(row.GetSql(), 1u) << "reading the flag repairs the SQL";
+    EXPECT_EQ(row.GetSql(), 0u) << "reading the flag stores nothing";
     EXPECT_EQ(row.GetDigitalFlag2(), 1u);
 }
 
-TEST_F(ChannelDATATest, EmergencySystemIsRepaired) {
+// The system as the radio takes it; reading stores nothing.
+TEST_F(ChannelDATATest, EmergencySystemReadsAsTheRadioTakesIt) {
     struct Case {
         std::uint8_t digital, stored;
         std::uint32_t shown;
@@ -375,7 +378,7 @@ TEST_F(ChannelDATATest, EmergencySystemIsRepaired) {
         row.SetDigitalFlag(c.digital);
         Record()[11] = c.stored;
         EXPECT_EQ(GetChannelEmergencySystem(image, kRow), c.shown) << int(c.digital) << "/" << int(c.stored);
-        EXPECT_EQ(Record()[11], c.shown);
+        EXPECT_EQ(Record()[11], c.stored);
     }
 }
 

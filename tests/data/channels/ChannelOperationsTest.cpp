@@ -47,11 +47,13 @@ protected:
 TEST_F(ChannelOperations, TagSlotRule) {
     SetChannelTagIndex(image, 700, 0xFFFF);
     EXPECT_EQ(ReadChannelTag(image, 700), "        ");
-    EXPECT_EQ(TagIndex(700), 732u); // stored on the first read
+    EXPECT_EQ(TagIndex(700), 0xFFFFu) << "reading stores nothing";
+    StoreChannelTagSlot(image, 700);
+    EXPECT_EQ(TagIndex(700), 732u);
     // ... only into a record the data hold: a blank one stays blank.
     SetChannelTagIndex(image, 701, 0xFFFF);
     image->held.Remove(DataTypeAtImageOffset(kField_ChannelTagIndex.OffsetOf(701, 0)));
-    EXPECT_EQ(ReadChannelTag(image, 701), "        ");
+    StoreChannelTagSlot(image, 701);
     EXPECT_EQ(TagIndex(701), 0xFFFFu);
     WriteChannelTag(image, 700, "abc");
     EXPECT_EQ(SlotText(732), "ABC");

@@ -30,7 +30,6 @@ public:
     void MarkDimmed(int, int column) override { used.insert(column); }
     void MarkLockedPlain(int, int column) override { used.erase(column); }
     int RowCount() const override { return 1; }
-    std::string CellText(int, int) override { return {}; }
     int GridRow(int row) override { return row + 2; }
     bool IsAllowInterruptionColumnHidden() override { return false; }
 
