@@ -110,10 +110,6 @@ std::optional<std::uint16_t> ScanSettingPage::LackedRowSource(int controlId) con
 bool ScanSettingPage::HoldsShownSetting(const ScanBindingEntry& row) const {
     if (row.field != nullptr && !HoldsFieldRow(m_image, *row.field, 0))
         return false;
-    // Without the display the revert choice has no name of its own
-    // (key 2 is "CH Position" or "Current CH" by it).
-    if (row.controlId == m_controls.revert && !m_image->Holds(kScanRadioInformation))
-        return false;
     return (row.controlId != m_controls.group && row.controlId != m_controls.channel) ||
            !LackedRowSource(row.controlId);
 }

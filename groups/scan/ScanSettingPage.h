@@ -15,9 +15,7 @@
 // list (and the Scan Display combo of the scan lists out of the radio
 // information). Where the data lack one of those, the page decides nothing
 // by it: the group and channel combos show blank and disabled and store
-// nothing (the revert combo too where the data lack the radio
-// information, whose display names its rows), the revert choice links
-// nothing, and OK leaves such a combo's
+// nothing, the revert choice links nothing, and OK leaves such a combo's
 // setting as it is unless the user chose another row, which OK stores
 // as a choice made on the blank, for the commit to refuse and tell.
 //
@@ -102,8 +100,7 @@ private:
     // when they hold them all (or the combo's rows need none).
     std::optional<std::uint16_t> LackedRowSource(int controlId) const;
     // The data hold the control's own setting and, for the group and
-    // channel combos, the groups they offer (for the revert combo, the
-    // display).
+    // channel combos, the groups they offer.
     bool HoldsShownSetting(const ScanBindingEntry& row) const;
     // The table a combo's rows come from.
     OptionTable& SourceTable(const ScanBindingEntry& row);

@@ -20,7 +20,6 @@
 #include "groups/GroupScreens.h"
 #include "groups/allocation/CZoneAllocationDlg.h"
 #include "groups/scan/CScanSettingBasicDlg.h"
-#include "groups/scan/CScanSettingBasicPage1Dlg.h"
 #include "groups/scan/CScanSettingBasicPage2Dlg.h"
 #include "platform/win/controls/CListBox.h"
 #include "settings/SettingsScreens.h"
@@ -207,6 +206,7 @@ TEST_F(ScreensOnLackingFilesTest, AnOkChangesOnLackingDataWhatItChangesOnTheFull
         {"Scan Setting, Group Scan's Scan Beep", kGroupStatus, T::ScanBeepTurned()},
         {"Scan Setting, Group Scan's Scan Beep", kChannelAllocation, T::ScanBeepTurned()},
         {"Scan Setting, Group Scan's Scan Beep", kChannelList, T::ScanBeepTurned()},
+        // Without the display the revert choice is kept as the data hold it.
         {"Scan Setting, Group Scan's Scan Beep", kRadioInformation, T::ScanBeepTurned()},
         // A record the data lack has no Signaling Type to go by.
         {"View > Setup Type, OK", kChannels1To32, T::Ok(ID_VIEW_SETUP_TYPE)},
@@ -266,10 +266,8 @@ TEST_F(ScreensOnLackingFilesTest, ASettingTheDataLackShowsBlankAndDisabled) {
         {"Emergency's Key Hold Time", ID_COMMON_EMERGENCY, kEmergency, -1, CEmergencyAdvDlg::kHoldTimeCombo},
         {"2-Tone Setting's tone 0", ID_SIGNALING_2_TONE_SETTING, kTwoToneCodeTable, -1,
          C2ToneSettingDlg::kFirstTone},
-        // Held in the scan record, but the display names its choice.
-        {"Scan Setting's Scan Revert CH", ID_CHANNEL_SCAN_SETTING, kRadioInformation, 0,
-         CScanSettingBasicPage1Dlg::kRevert},
     };
+    ASSERT_EQ(std::size(fields), 5u);
     for (const auto& field : fields) {
         for (const std::uint16_t lacking : {std::uint16_t{0}, field.lacking}) {
             SCOPED_TRACE(std::string(field.setting) + ", lacking " + std::to_string(lacking));
