@@ -320,7 +320,15 @@ bool C2ToneSettingDlg::CheckDecodeBands() {
 void C2ToneSettingDlg::OnOK() {
     if (!IsDlgItemFocused(this, IDOK))
         return;
-    if (!CheckDecodeBands()) {
+    bool clear = false;
+    {
+        // The tones are taken on the check of their decode bands, whose width
+        // the precision gives: named so for the box that tells a refused OK.
+        const NamedDirectEdit named(m_image, GetDlgItemText(IDC_2_TONE_SETTING_FREQUENCY_HEADING),
+                                    ControlLabelWords(this, kPrecision));
+        clear = CheckDecodeBands();
+    }
+    if (!clear) {
         TranslatedMessageBox(0, this, kOverlapMessage, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -13,6 +13,7 @@
 #include "share/text/TextNormalizers.h"
 #include "ui/controls/ControlClearing.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/floating/CDialogDmy.h"
 #include "ui/grid/GridCellOperations.h"
 #include "ui/grid/GridPictures.h"
@@ -374,13 +375,17 @@ void ToneListView::StoreCell(long column, long gridRow) {
         RefreshRow(gridRow);
 }
 
+// Each cell is named as the grid shows it ("TAG of No. 3"), for the box
+// that tells an OK not taken.
 void ToneListView::SaveAllCells() {
     if (!m_grid.GetSafeHwnd())
         return;
     m_grid.SetProperty(kRedrawProperty, GridVariant(false));
     for (long row = m_layout.fixedRows; row < m_layout.fixedRows + m_layout.dataRows; ++row)
-        for (long column = m_grid.GetFixedCols(); column < m_layout.columns; ++column)
+        for (long column = m_grid.GetFixedCols(); column < m_layout.columns; ++column) {
+            const NamedDirectEdit named(m_image, m_grid.CellWords(row, column));
             StoreCell(column, row);
+        }
     m_grid.SetProperty(kRedrawProperty, GridVariant(true));
 }
 

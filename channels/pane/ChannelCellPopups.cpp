@@ -101,7 +101,10 @@ int ChannelCellPopups::KindOf(int channel, int column) const {
     }
 }
 
+// What the cell's key reads of the data before its popups' copies are
+// taken is the cell's too.
 int ChannelCellPopups::Open(int channel, int column) {
+    const NamedDirectEdit named(m_pane.Image(), m_pane.Editing().CellSetting(channel, column));
     if (!m_pane.IsCellEditable(column, channel))
         return 0;
     int kind = KindOf(channel, column);

@@ -17,6 +17,7 @@
 #include "resources/ResourceIds.h"
 #include "share/language/TranslatedFormat.h"
 #include "share/text/TextHelpers.h"
+#include "ui/controls/ChangesNotKept.h"
 #include "ui/controls/DialogHelpers.h"
 #include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -109,10 +110,21 @@ bool ChannelGridClipboard::ClipboardHoldsRows(const std::string& text) {
     return fields.size() > 1;
 }
 
+// A paste that reaches a cell the data do not hold is refused whole before
+// anything is stored, naming those cells: part of it alone is a change
+// nobody made, and no caution a cell's store brings may say otherwise.
 void ChannelGridClipboard::PasteCells() {
     const int column = static_cast<int>(m_pane.Grid()->GetCol());
     const std::string text = PasteTextFromClipboard(&m_pane);
     const std::vector<int> channels = m_pane.SelectedChannels();
+    std::vector<int> blank;
+    for (int channel : channels)
+        if (!IsChannelCellHeld(*m_pane.Rows(), channel, column))
+            blank.push_back(channel);
+    if (!blank.empty()) {
+        TellChangesNotKept(m_pane.Image(), SettingOfChannels(m_pane.Editing().ColumnWords(column), blank));
+        return;
+    }
     for (int channel : channels)
         PasteRowCells(channel, column, text);
     NamePastedText(SettingOfChannels(m_pane.Editing().ColumnWords(column), channels));

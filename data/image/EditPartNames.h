@@ -4,9 +4,12 @@
 // command moved. Each name claims the blocks its part reached that the data
 // do not hold, or that the data it copied from lacked, so that a refusal of
 // the edit names those blocks in these words rather than by the blocks' own
-// names, which the user finds on no screen. Names are kept per image until
-// the refusal takes them; the image's keeper forgets them when it takes an
-// edit or drops the image (a screen's copy). User-interface thread only.
+// names, which the user finds on no screen. A part that only read a block to
+// decide what it set (a typed frequency placed by the band of the radio
+// information) did not set anything the data lack: the refusal names it as
+// depending on that block. Names are kept per image until the refusal takes
+// them; the image's keeper forgets them when it takes an edit or drops the
+// image (a screen's copy). User-interface thread only.
 #include "data/image/RadioDataImage.h"
 #include "data/types/DataTypeSet.h"
 
@@ -22,6 +25,10 @@ struct EditPartName {
     std::string words;
     DataTypeSet blocks;
     Side side = Side::Edited;
+    // Of the blocks, those the part read and did not change, and the words
+    // of what it read there (empty: none given).
+    DataTypeSet onlyRead = {};
+    std::string dependsOn = {};
 };
 
 // Names a part of the image's edit; a name that claims no block is dropped.

@@ -22,6 +22,7 @@
 #include "share/text/TextHelpers.h"
 #include "share/text/TextNormalizers.h"
 #include "ui/controls/DialogHelpers.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/floating/CDialogDmy.h"
 #include "ui/floating/ContactDragState.h"
 #include "ui/floating/FloatingItemHelp.h"
@@ -238,16 +239,23 @@ bool CContactListView::RowEqualsSnapshot(int row) {
                snapshot.tone;
 }
 
+// Each store is named as the grid shows it: a cell by its column and row
+// ("Name of No. 3"), what follows from a row's cells by the row ("No. 3"),
+// for the box that tells an OK not taken.
 void CContactListView::SaveAllCells() {
     if (!m_grid.GetSafeHwnd() || !m_image)
         return;
     for (int row = 1; row <= kRows; ++row) {
+        const NamedDirectEdit named(m_image, m_grid.CellWords(row, kContactNumberColumn));
         if (IsContactEditedFlagSet(m_image, row) && !RowEqualsSnapshot(row))
             ClearContactEditedFlag(m_image, row);
     }
     for (int row = 1; row <= kRows; ++row) {
-        for (int column = kContactNameColumn; column <= kContactPlayColumn; ++column)
+        for (int column = kContactNameColumn; column <= kContactPlayColumn; ++column) {
+            const NamedDirectEdit named(m_image, m_grid.CellWords(row, column));
             StoreRow(m_grid.GetTextMatrix(row, column), row, column);
+        }
+        const NamedDirectEdit named(m_image, m_grid.CellWords(row, kContactNumberColumn));
         LeaveRxGroupsUnlessGroupContact(row);
     }
 }

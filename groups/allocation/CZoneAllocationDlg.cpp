@@ -251,6 +251,14 @@ void CZoneAllocationDlg::OnAfterEdit(long row, long column) {
     ReloadGrid();
 }
 
+std::string CZoneAllocationDlg::CellWordsOf(unsigned int, int row, int col) const {
+    const std::string group = m_grid.GetTextMatrix(0, col);
+    std::string setting = m_grid.GetTextMatrix(row, 0);
+    if (row >= kAllocationFirstMemberRow)
+        setting = SettingOfRow(m_grid.GetTextMatrix(kAllocationHeaderRow, col), setting);
+    return SettingOfRow(setting, group);
+}
+
 // The main window's keys come first, so Copy and Paste keep their keys in
 // the cell editor too; the others go on to the focused window.
 BOOL CZoneAllocationDlg::PreTranslateMessage(MSG* msg) {

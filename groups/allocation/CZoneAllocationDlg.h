@@ -60,6 +60,9 @@ private:
     void OnStartEdit(long row, long column, BOOL* cancel) override;
     void OnKeyPressEdit(long row, long column, short* key) override;
     void OnAfterEdit(long row, long column) override;
+    // Groups are the grid's columns and their settings its rows: "Group TAG
+    // of Group 01", a member's "TAG of No.1 of Group 01".
+    std::string CellWordsOf(unsigned int controlId, int row, int col) const override;
     bool HandleGridKey(const MSG* msg);
     void OnEditCopy() override;
     void OnEditPaste() override;

@@ -416,7 +416,7 @@ void CSDL1200CallDlg::AutoFitColumns() {
 }
 
 void CSDL1200CallDlg::OnOK() {
-    m_state->SaveGrid();
+    m_state->SaveGrid([this](long row, long column) { return m_grid.CellWords(row, column); });
     CDialog::OnOK();
 }
 

@@ -125,22 +125,31 @@ CallRow LoadCallRow(RadioDataImage* image, int n) {
     return row;
 }
 
+void StoreCallCell(RadioDataImage* image, int n, int column, const std::string& text) {
+    if (column == kIdColumn) {
+        if (const std::optional<std::uint32_t> id = ParseHex(text))
+            SetSdl1200CallId(image, n, *id > kIdMax ? 0 : *id);
+    } else if (column == kTagColumn) {
+        SetSdl1200CallName(image, n, text);
+    } else if (column == kTypeColumn) {
+        if (const int type = CallTypeOfLabel(text); type >= 0)
+            SetSdl1200CallType(image, n, static_cast<std::uint32_t>(type));
+    } else if (column == kAckColumn) {
+        SetSdl1200CallAckOff(image, n, IsCheckCellSet(text) ? 0 : 1);
+    } else if (column == kRingToneColumn) {
+        if (const int tone = FindOptionKeyByLabel(Sdl1200RingToneOptions().data(), text); tone >= 0)
+            SetSdl1200CallRingTone(image, n, static_cast<std::uint32_t>(tone));
+    } else if (column >= kFirstSystemColumn && column < kColumns) {
+        // A set bit leaves the system out of the call.
+        const std::uint32_t bit = 1U << (column - kFirstSystemColumn);
+        const std::uint32_t mask = GetSdl1200CallSystemMask(image, n);
+        SetSdl1200CallSystemMask(image, n, IsCheckCellSet(text) ? mask & ~bit : mask | bit);
+    }
+}
+
 void StoreCallRow(RadioDataImage* image, int n, const CallRow& row) {
-    if (const std::optional<std::uint32_t> id = ParseHex(row.text[kIdColumn]))
-        SetSdl1200CallId(image, n, *id > kIdMax ? 0 : *id);
-    SetSdl1200CallName(image, n, row.text[kTagColumn]);
-    const int type = CallTypeOfLabel(row.text[kTypeColumn]);
-    if (type >= 0)
-        SetSdl1200CallType(image, n, static_cast<std::uint32_t>(type));
-    SetSdl1200CallAckOff(image, n, IsCheckCellSet(row.text[kAckColumn]) ? 0 : 1);
-    const int tone = FindOptionKeyByLabel(Sdl1200RingToneOptions().data(), row.text[kRingToneColumn]);
-    if (tone >= 0)
-        SetSdl1200CallRingTone(image, n, static_cast<std::uint32_t>(tone));
-    std::uint32_t mask = 0;
-    for (int j = 0; j < kSystems; ++j)
-        if (!IsCheckCellSet(row.text[kFirstSystemColumn + j]))
-            mask |= 1U << j;
-    SetSdl1200CallSystemMask(image, n, mask);
+    for (const int column : kStoredColumns)
+        StoreCallCell(image, n, column, row.text[static_cast<std::size_t>(column)]);
 }
 
 } // namespace sdl1200call

@@ -7,6 +7,7 @@
 #include "platform/grid/GridColor.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace sdl1200call {
@@ -70,10 +71,22 @@ bool IsCheckCellSet(const std::string& text);
 // The row of call n (0-15). Reading the name gives a call without a name
 // tag its own tag (written into the record).
 CallRow LoadCallRow(RadioDataImage* image, int n);
-// Stores the row's texts into call n in the order ID, name, type, ACK, ring
-// tone, systems. An ID that is not all hexadecimal digits and option texts
-// that are no labels leave their fields as they are. The vacant flag and the
-// ID status are not stored here.
+// The columns a row stores, in the order it stores them: ID, name, type,
+// ACK, ring tone, systems. The vacant flag and the ID status are not stored
+// from the row.
+inline constexpr int kStoredColumnCount = 5 + kSystems;
+constexpr std::array<int, kStoredColumnCount> StoredColumns() {
+    std::array<int, kStoredColumnCount> columns{kIdColumn, kTagColumn, kTypeColumn, kAckColumn,
+                                                kRingToneColumn};
+    for (int j = 0; j < kSystems; ++j)
+        columns[static_cast<std::size_t>(5 + j)] = kFirstSystemColumn + j;
+    return columns;
+}
+inline constexpr std::array<int, kStoredColumnCount> kStoredColumns = StoredColumns();
+// Stores one cell's text into call n. An ID that is not all hexadecimal
+// digits and option texts that are no labels leave their fields as they are.
+void StoreCallCell(RadioDataImage* image, int n, int column, const std::string& text);
+// Stores the row's texts into call n, cell by cell in kStoredColumns' order.
 void StoreCallRow(RadioDataImage* image, int n, const CallRow& row);
 
 } // namespace sdl1200call

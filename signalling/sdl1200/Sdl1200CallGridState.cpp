@@ -3,6 +3,7 @@
 #include "data/fields/signalling/Sdl1200CallFields.h"
 #include "data/image/QVTagString.h"
 #include "platform/sys/core/SystemColors.h"
+#include "ui/controls/NamedDirectEdit.h"
 #include "ui/grid/GridCellState.h"
 
 using namespace sdl1200call;
@@ -45,9 +46,14 @@ CallRow Sdl1200CallGridState::ReadRow(int call) const {
     return row;
 }
 
-void Sdl1200CallGridState::SaveGrid() {
-    for (int call = 0; call < kCalls; ++call)
-        StoreCallRow(m_image, call, ReadRow(call));
+void Sdl1200CallGridState::SaveGrid(const CellWords& words) {
+    for (int call = 0; call < kCalls; ++call) {
+        const CallRow row = ReadRow(call);
+        for (const int column : kStoredColumns) {
+            const NamedDirectEdit named(m_image, words ? words(GridRow(call), column) : std::string());
+            StoreCallCell(m_image, call, column, row.text[static_cast<std::size_t>(column)]);
+        }
+    }
 }
 
 bool Sdl1200CallGridState::IsCallInUse(int call) const {

@@ -8,6 +8,7 @@
 #include "signalling/sdl1200/Sdl1200CallCodec.h"
 #include "ui/grid/GridCellModel.h"
 
+#include <functional>
 #include <string>
 
 class GridCellState;
@@ -32,8 +33,11 @@ public:
 
     // Every call's row from its record.
     void FillGrid();
-    // Every call's record from its row (the vacant flag excepted).
-    void SaveGrid();
+    // Every call's record from its row (the vacant flag excepted), each cell
+    // stored under the words given for it (none: unnamed), for the box that
+    // tells an OK not taken.
+    using CellWords = std::function<std::string(long row, long column)>;
+    void SaveGrid(const CellWords& words = {});
 
     bool IsCallInUse(int call) const;
     // The vacant flag into the image at once, and the row's text colour.

@@ -4,8 +4,10 @@
 // them, and what to do. The settings are named in the words of the screen
 // where the edit was made, as its parts were named (EditPartNames: a pane's
 // cell, a screen's field, the channels a command moved), and a block no
-// part named by its type's name. What the data edited lack and what the
-// data the pasted channels or text were copied from lacked are told apart.
+// part named by its type's name. A part that only read a block the data
+// lack to work out what it set is named beside what it depends on, in a
+// sentence of its own. What the data edited lack and what the data the
+// pasted channels or text were copied from lacked are told apart.
 // Every way of changing the data that is judged tells it this way, once for
 // each edit.
 #include "data/image/EditRefusal.h"

@@ -32,6 +32,11 @@ DataTypeSet InputReads(const RadioDataImage* image) {
 NamedDirectEdit::NamedDirectEdit(const RadioDataImage* image, std::string setting)
     : NamedDirectEdit(image, std::vector<std::string>{std::move(setting)}) {}
 
+NamedDirectEdit::NamedDirectEdit(const RadioDataImage* image, std::string setting, std::string dependsOn)
+    : NamedDirectEdit(image, std::vector<std::string>{std::move(setting)}) {
+    m_dependsOn = std::move(dependsOn);
+}
+
 NamedDirectEdit::NamedDirectEdit(const RadioDataImage* image, std::vector<std::string> settings)
     : m_image(image), m_settings(std::move(settings)), m_blanks(image), m_namesMark(EditPartNamesMark()) {
     if (m_image == nullptr)
@@ -44,23 +49,25 @@ NamedDirectEdit::NamedDirectEdit(const RadioDataImage* image, std::vector<std::s
 NamedDirectEdit::~NamedDirectEdit() {
     if (m_image == nullptr)
         return;
-    DataTypeSet edited = ReachedNotHeld();
+    const DataTypeSet changed = m_blanks.Changed();
+    DataTypeSet edited = ReadNotHeld();
+    edited |= changed;
     DataTypeSet copied = Added(m_image->unheldSourceReads, m_copiedBefore);
     edited = Added(edited, EditPartBlocksSince(m_image, m_namesMark, Side::Edited));
     copied = Added(copied, EditPartBlocksSince(m_image, m_namesMark, Side::CopiedFrom));
+    const DataTypeSet onlyRead = Added(edited, changed);
     for (const std::string& setting : m_settings) {
         if (setting.empty())
             continue;
-        NameEditPart(m_image, {setting, edited, Side::Edited});
+        NameEditPart(m_image, {setting, edited, Side::Edited, onlyRead, m_dependsOn});
         NameEditPart(m_image, {setting, copied, Side::CopiedFrom});
     }
 }
 
-DataTypeSet NamedDirectEdit::ReachedNotHeld() const {
-    DataTypeSet reached = Added(m_image->unheldReads, m_readBefore);
-    reached |= Added(InputReads(m_image), m_inputReadBefore);
-    reached |= m_blanks.Changed();
-    return reached;
+DataTypeSet NamedDirectEdit::ReadNotHeld() const {
+    DataTypeSet read = Added(m_image->unheldReads, m_readBefore);
+    read |= Added(InputReads(m_image), m_inputReadBefore);
+    return read;
 }
 
 std::string SettingOfGroup(const std::string& setting, const std::string& group) {

@@ -22,6 +22,10 @@
 class NamedDirectEdit {
 public:
     NamedDirectEdit(const RadioDataImage* image, std::string setting);
+    // A change worked out from another setting of the window (a check that
+    // decides on it): dependsOn names that setting, in the box beside this
+    // one, where the data lack the block it was read from.
+    NamedDirectEdit(const RadioDataImage* image, std::string setting, std::string dependsOn);
     // A change of several settings at once (the rows of a paste): each is
     // named for whatever the change reached.
     NamedDirectEdit(const RadioDataImage* image, std::vector<std::string> settings);
@@ -30,11 +34,12 @@ public:
     NamedDirectEdit& operator=(const NamedDirectEdit&) = delete;
 
 private:
-    // The blocks not held that the change wrote into or read.
-    DataTypeSet ReachedNotHeld() const;
+    // The blocks not held that the change read.
+    DataTypeSet ReadNotHeld() const;
 
     const RadioDataImage* m_image;
     std::vector<std::string> m_settings;
+    std::string m_dependsOn;
     // The blocks the image does not hold, as the change began.
     UnheldBlocksSnapshot m_blanks;
     DataTypeSet m_readBefore;

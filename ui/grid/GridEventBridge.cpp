@@ -37,6 +37,9 @@ GridEvent GridEventBridge::FireEdit(int row, int col, int dispid, std::vector<Gr
 }
 
 std::string GridEventBridge::CellWords(int row, int col) const {
+    if (const GridEventHost* host = m_findHost ? m_findHost() : nullptr)
+        if (std::string words = host->CellWordsOf(m_controlId, row, col); !words.empty())
+            return words;
     return m_grid != nullptr ? GridCellWords(*m_grid, row, col) : std::string();
 }
 

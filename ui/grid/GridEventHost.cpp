@@ -17,6 +17,10 @@ bool GridEventHost::FireGridEvent(GridEvent& event) const {
     return false;
 }
 
+std::string GridEventHost::CellWordsOf(unsigned int, int, int) const {
+    return {};
+}
+
 void GridEventHost::Add(unsigned int firstId, unsigned int lastId, int dispid,
                         std::function<void(GridEvent&)> handler) {
     m_gridEvents.push_back({firstId, lastId, dispid, std::move(handler)});

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -91,6 +92,10 @@ public:
 
     // Runs the handler of the event for its grid; false when the screen has none.
     bool FireGridEvent(GridEvent& event) const;
+    // The words an edit of a cell of the grid is named with where the grid's
+    // own (its column heading and its row) do not read as the screen shows
+    // the setting; empty: the grid's own.
+    virtual std::string CellWordsOf(unsigned int controlId, int row, int col) const;
 
 protected:
     template <class T, class... P> void ON_EVENT(unsigned int id, int dispid, void (T::*fn)(P...)) {

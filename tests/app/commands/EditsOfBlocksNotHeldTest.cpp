@@ -329,8 +329,9 @@ TEST_F(EditsOfBlocksNotHeldTest, AnUploadKeepsTheSettingsItNeverReadsAsTheOpened
          {},
          kFiveToneStatus,
          "The data file is damaged: 1 data block(s) could not be read whole.\nSettings no radio gives, so "
-         "instead of staying blank they take a new document's values, which are saved and written to a "
-         "radio: ID 00BB\nOpen the file anyway?"},
+         "instead of staying blank they take a new document's values, which are saved; a Download leaves the "
+         "radio its own of them (Select Download writes Direct CH, DTMF Page and 5-Tone Status): ID "
+         "00BB\nOpen the file anyway?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

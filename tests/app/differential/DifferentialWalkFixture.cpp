@@ -78,7 +78,8 @@ void DifferentialWalkFixture::SetUp() {
     messageBoxes.DeclineOthers();
     // The box of settings not kept, known by its text up to the settings it
     // names, in each of its forms.
-    for (const unsigned id : {IDS_CHANGES_NOT_KEPT_FILE, IDS_CHANGES_NOT_KEPT_UPLOAD}) {
+    for (const unsigned id : {IDS_CHANGES_NOT_KEPT_FILE, IDS_CHANGES_NOT_KEPT_UPLOAD,
+                              IDS_CHANGES_DEPENDING_NOT_KEPT_FILE, IDS_CHANGES_DEPENDING_NOT_KEPT_UPLOAD}) {
         const std::string text = LoadTranslatedString(id);
         m_notKeptStarts.push_back(text.substr(0, text.find('%')));
     }

@@ -9,15 +9,18 @@
 #include "data/image/RadioImageHolder.h"
 #include "data/radio/OverwriteFlags.h"
 #include "data/radio/RadioVariant.h"
+#include "data/radio/TransferPlanTables.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/sys/devices/FixedWallClock.h"
 #include "platform/win/frames/CView.h"
+#include "serial/jobs/SelectiveWriteItemTable.h"
 #include "support/GroupImage.h"
 #include "support/SparseFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -165,8 +168,9 @@ TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
         "A block missing or not kept stays blank, and is neither saved nor written to a "
         "radio, which keeps its own.\n";
     const std::string anew =
-        "Settings no radio gives, so instead of staying blank they take a new document's "
-        "values, which are saved and written to a radio: ID ";
+        "Settings no radio gives, so instead of staying blank they take a new document's values, which are "
+        "saved; a Download leaves the radio its own of them (Select Download writes Direct CH, DTMF Page and "
+        "5-Tone Status): ID ";
     const std::string tail = "Open the file anyway?";
     const struct {
         const char* name;
@@ -208,6 +212,23 @@ TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatHappenedToEachBlock) {
     const std::size_t asked = messageBoxes.Records().size();
     EXPECT_TRUE(AcceptDamagedDataFile({}));
     EXPECT_EQ(messageBoxes.Records().size(), asked);
+}
+
+// What the question says a Download does with the settings no Upload reads
+// is what the plans do: no Download writes one of them, and of Select
+// Download's items only Direct CH (9), DTMF Page (21) and 5-Tone Status (29)
+// write any.
+TEST_F(CHestaraDocTest, TheDamagedFileQuestionSaysWhatTheWritePlansDoWithTheSettingsNoUploadReads) {
+    const DataTypeSet unread = SettingsUploadNeverReads();
+    for (const int channels : {0, 1024})
+        for (const std::uint16_t id : WritePlanIds(channels))
+            EXPECT_FALSE(unread.Has(id)) << "the Download writes " << id;
+    std::set<int> writing;
+    for (const SelectiveWriteItem& item : SelectiveWriteItemTable())
+        for (const std::uint16_t id : unread.Ids())
+            if (item.item >= 0 && item.Covers(id) != 0)
+                writing.insert(item.item);
+    EXPECT_EQ(writing, (std::set<int>{9, 21, 29}));
 }
 
 // A data file of either kind far larger than any can be is a file that

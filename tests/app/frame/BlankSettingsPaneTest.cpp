@@ -393,8 +393,9 @@ struct GridKey {
 // A channel the file lacks shows its number and nothing else: no text, no
 // picture in any other cell. No key, click, command or drag on its row
 // changes anything, CH No. included, and no editor, popup or box comes,
-// where each changes the same cell of a channel the data hold. A row pasted
-// over it is refused and told, as a paste of rows that reaches it is.
+// where each changes the same cell of a channel the data hold. A row or a
+// cell's text pasted over it is refused and told, as a paste of rows or
+// cells that reaches it is.
 TEST_F(BlankSettingsPaneTest, AChannelRowTheDataDoNotHoldIsBlankAndTakesNoKey) {
     using T = BlankSettingsPaneTest;
     std::vector<std::uint8_t> opened = Open(kChannels1To32);
@@ -439,7 +440,8 @@ TEST_F(BlankSettingsPaneTest, AChannelRowTheDataDoNotHoldIsBlankAndTakesNoKey) {
          [](T& t) {
              CopyTextToClipboard(t.Channels(), "147.5");
              t.Command(ID_EDIT_PASTE);
-         }},
+         },
+         "not kept: Frequency RX of CH 1\n"},
         {"Edit > Paste of a row", ChannelColumn::kChNo, kNextBlockChannel, kFirstBlockChannel + 1,
          [](T& t) {
              CVSFlexGrid* grid = t.Channels()->Grid();

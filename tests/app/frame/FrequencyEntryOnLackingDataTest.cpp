@@ -4,10 +4,11 @@
 // block, RX typed on the page beside the group list, in the Channel
 // Information window, in the group list and in the channel grid decides
 // nothing on the blank: the edit is refused whole and the user told, with
-// no band warning first, in the words the place shows the setting with. On
-// full data it is stored as before, and a frequency outside the band is held
-// in it alike at every place. The narrowband rule is one rule at the W/N of
-// the channel grid and of the group list too.
+// no band warning first, in the words the place shows the setting with,
+// beside what the data lack of the band rules. On full data it is stored as
+// before, and a frequency outside the band is held in it alike at every
+// place. The narrowband rule is one rule at the W/N of the channel grid and
+// of the group list too.
 #include "AppFixture.h"
 #include "MixedChannelsFile.h"
 #include "RealMainPanes.h"
@@ -185,7 +186,10 @@ TEST_F(FrequencyEntryOnLackingDataTest, RxTypedOnDataLackingTheBandRulesIsRefuse
             const std::vector<std::string> told = BoxesSince(boxes);
             if (lacking != 0) {
                 ASSERT_EQ(told.size(), 1u) << (told.empty() ? "no box" : told.front());
-                EXPECT_NE(told.front().find(kNotKept + std::string(": ") + place.named + "\n"), std::string::npos)
+                const std::string lacked = lacking == kRadioInformation ? "Radio Information" : "Destination";
+                EXPECT_NE(told.front().find(kNotKept + std::string(": ") + place.named + " (depends on " +
+                                            lacked + ")\n"),
+                          std::string::npos)
                     << told.front();
                 EXPECT_EQ(ImageAndTags(), opened) << "the edit was taken";
                 EXPECT_FALSE(Doc()->IsModified());
@@ -265,7 +269,8 @@ TEST_F(FrequencyEntryOnLackingDataTest, WidthSteppedUnderTheNarrowbandRuleIsOneR
             EXPECT_FALSE(Doc()->IsModified());
             if (lacking != 0) {
                 ASSERT_EQ(told.size(), 1u) << (told.empty() ? "no box" : told.front());
-                EXPECT_NE(told.front().find(kNotKept + std::string(": ") + place.named), std::string::npos)
+                EXPECT_NE(told.front().find(kNotKept + std::string(": ") + place.named + " (depends on Destination)\n"),
+                          std::string::npos)
                     << told.front();
             } else {
                 EXPECT_TRUE(told.empty()) << told.front();
