@@ -317,6 +317,7 @@ void CDmrCommonPage1Dlg::FillCombos() {
 }
 
 void CDmrCommonPage1Dlg::LoadFromImage() {
+    MarkOwnControlsNotHeld();
     LoadTextFields();
     SettingsPage::LoadFromImage();
     LoadCallTypes();
@@ -335,6 +336,22 @@ void CDmrCommonPage1Dlg::LoadFromImage() {
     Combo(this, kMaxPduSize)->SetCurSel(FindOptionIndex(GetDmrCommonMaxTxPduSize(m_image), kMaxPduSize));
     CheckDlgButton(kOverWrite, g_RadioIdOverwrite ? BST_CHECKED : BST_UNCHECKED);
     OnOverWriteClick();
+}
+
+void CDmrCommonPage1Dlg::MarkOwnControlsNotHeld() {
+    const std::pair<int, FieldGetter> own[] = {{kRadioId, GetDmrCommonRadioId},
+                                               {kTmsUdpPort, GetDmrCommonTmsUdpPort},
+                                               {kGatewayId, GetDmrCommonGatewayId},
+                                               {kCaiNetwork, GetDmrCommonCaiNetwork},
+                                               {kCaiGroupNetwork, GetDmrCommonCaiGroupNetwork},
+                                               {kMaxPduSize, GetDmrCommonMaxTxPduSize}};
+    for (const auto& [control, get] : own)
+        HoldsOwnSetting(control, get);
+    for (const DmrCallKey& key : kDmrCallKeys) {
+        HoldsOwnSetting(key.contactField, *key.contact);
+        HoldsOwnSetting(key.typeCombo, key.getType);
+        HoldsOwnSetting(key.messageField, key.getMessage);
+    }
 }
 
 // A radio ID of 0, a gateway ID of 0 and a port below 1024 show empty, and
@@ -389,12 +406,13 @@ void CDmrCommonPage1Dlg::StoreTextFields() {
     long long value = 0;
     {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kRadioId));
-        if (!KeepsErased(kRadioId, GetDmrCommonRadioId) && ReadIdField(kRadioId, &value))
+        if (!IsNotHeld(kRadioId) && !KeepsErased(kRadioId, GetDmrCommonRadioId) &&
+            ReadIdField(kRadioId, &value))
             SetDmrCommonRadioId(m_image, static_cast<std::uint32_t>(value));
     }
     {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kTmsUdpPort));
-        if (!KeepsErased(kTmsUdpPort, GetDmrCommonTmsUdpPort) &&
+        if (!IsNotHeld(kTmsUdpPort) && !KeepsErased(kTmsUdpPort, GetDmrCommonTmsUdpPort) &&
             ReadNumber(GetDlgItemText(kTmsUdpPort), &value))
             SetDmrCommonTmsUdpPort(m_image,
                                    static_cast<std::uint32_t>(value < kLowestUdpPort
@@ -403,12 +421,13 @@ void CDmrCommonPage1Dlg::StoreTextFields() {
     }
     for (const DmrCallKey& key : kDmrCallKeys) {
         const NamedDirectEdit named(m_image, CallKeyWords(key, IDC_DMR_COMMON_PAGE1_TEXT_MESSAGE_HEADING));
-        if (!KeepsErased(key.messageField, key.getMessage) &&
+        if (!IsNotHeld(key.messageField) && !KeepsErased(key.messageField, key.getMessage) &&
             ReadNumber(GetDlgItemText(key.messageField), &value))
             key.setMessage(m_image, static_cast<std::uint32_t>(value - 1));
     }
     const NamedDirectEdit named(m_image, ControlLabelWords(this, kGatewayId));
-    if (!KeepsErased(kGatewayId, GetDmrCommonGatewayId) && ReadIdField(kGatewayId, &value))
+    if (!IsNotHeld(kGatewayId) && !KeepsErased(kGatewayId, GetDmrCommonGatewayId) &&
+        ReadIdField(kGatewayId, &value))
         SetDmrCommonGatewayId(m_image, static_cast<std::uint32_t>(value));
 }
 
@@ -439,24 +458,26 @@ void CDmrCommonPage1Dlg::StoreCombos() {
     for (const DmrCallKey& key : kDmrCallKeys) {
         const NamedDirectEdit named(m_image, CallKeyWords(key, IDC_DMR_COMMON_PAGE1_TYPE_HEADING));
         const int type = GetComboSelKey(Combo(this, key.typeCombo), DmrCallKeyTypeOptions().data());
-        if (type != kOptionEnd)
+        if (type != kOptionEnd && !IsNotHeld(key.typeCombo))
             key.setType(m_image, static_cast<std::uint32_t>(type));
     }
     {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kCaiNetwork));
         const int network = GetComboSelKey(Combo(this, kCaiNetwork), DmrCaiNetworkOptions().data());
-        if (network != kOptionEnd)
+        if (network != kOptionEnd && !IsNotHeld(kCaiNetwork))
             SetDmrCommonCaiNetwork(m_image, static_cast<std::uint32_t>(network));
     }
     {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kCaiGroupNetwork));
         const int group = GetComboSelKey(Combo(this, kCaiGroupNetwork), DmrCaiGroupNetworkOptions().data());
-        if (group != kOptionEnd)
+        if (group != kOptionEnd && !IsNotHeld(kCaiGroupNetwork))
             SetDmrCommonCaiGroupNetwork(m_image, static_cast<std::uint32_t>(group));
     }
     // A size the radio never had stays so; any other blank is the default size.
     const NamedDirectEdit named(m_image, ControlLabelWords(this, kMaxPduSize));
     const int size = GetComboSelKey(Combo(this, kMaxPduSize), DmrMaxPduSizeOptions().data());
+    if (IsNotHeld(kMaxPduSize))
+        return;
     if (size != kOptionEnd || !IsErasedFieldValue(GetDmrCommonMaxTxPduSize, m_image))
         SetDmrCommonMaxTxPduSize(m_image,
                                  static_cast<std::uint32_t>(size == kOptionEnd ? kDefaultPduSize : size));

@@ -65,6 +65,8 @@ private:
     // contact the field shows, else the stored one.
     OptionTable& BuildCallKeyTypeTable(const DmrCallKey& key);
     void FillCallTypeCombo(const DmrCallKey& key);
+    // Marks the controls the page loads itself whose settings the data lack.
+    void MarkOwnControlsNotHeld();
     void LoadTextFields();
     void LoadCallTypes();
     void StoreTextFields();

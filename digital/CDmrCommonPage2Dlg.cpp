@@ -155,6 +155,8 @@ void CDmrCommonPage2Dlg::LoadFromImage() {
     const int alertMode = static_cast<int>(GetDmrCommonDecodeAlertMode(m_image));
     ShowRepeatTimes(alertMode == kRepeat, kOptionEnd);
     SettingsPage::LoadFromImage();
+    HoldsOwnSetting(kLedColor, GetDmrCommonDecodeLedColor);
+    HoldsOwnSetting(kRepeatTime, GetDmrCommonAlertRepeatTime);
     if (m_lastLedMode != kLedOff)
         Combo(this, kLedColor)
             ->SetCurSel(FindOptionIndex(static_cast<std::uint32_t>(m_savedLedColor), kLedColor));
@@ -171,13 +173,15 @@ void CDmrCommonPage2Dlg::LoadFromImage() {
 // the box that tells a refused OK.
 void CDmrCommonPage2Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
-    {
+    if (!IsNotHeld(kLedColor)) {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kLedColor));
         const bool ledOff = GetComboSelText(Combo(this, kLedMode)) == DmrLedModeOptions()[0].label;
         const int color = ledOff ? m_savedLedColor : SelectedKey(kLedColor, DmrLedColorOptions().data());
         SetDmrCommonDecodeLedColor(m_image, static_cast<std::uint32_t>(color));
     }
     const NamedDirectEdit named(m_image, ControlLabelWords(this, kRepeatTime));
+    if (IsNotHeld(kRepeatTime))
+        return;
     if (GetDmrCommonDecodeAlertMode(m_image) != kRepeat) {
         SetDmrCommonAlertRepeatTime(m_image, 0);
         return;

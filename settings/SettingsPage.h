@@ -20,6 +20,7 @@ public:
     // Posts IDCANCEL to the container.
     void OnCancel() override;
     void ShowRelatedItems(int rid) override;
+    SettingsScreen* WholeScreen() override { return m_container; }
 
 protected:
     // Texts a page gives its controls in place of its template's, set before

@@ -2,6 +2,8 @@
 
 #include "data/fields/ErasedFieldValue.h"
 #include "data/radio/RadioVariantRules.h"
+#include "data/types/DataTypeRegistry.h"
+#include "data/types/HeldReads.h"
 #include "platform/win/controls/CComboBox.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -114,6 +116,46 @@ void SettingsScreen::LoadControls() {
     SetRestriction(MakeRestraction());
     ClearDialogControls(this, m_blanked);
     OnLoaded();
+    // The rules between controls may have given a blank one a value.
+    ClearDialogControls(this, m_notHeld);
+    KeepNotHeldDisabled();
+}
+
+void SettingsScreen::MarkNotHeld(int controlId) {
+    if (!IsNotHeld(controlId))
+        m_notHeld.push_back(controlId);
+    m_blanked.push_back(controlId);
+}
+
+bool SettingsScreen::HoldsOwnSetting(int controlId, FieldGetter get) {
+    if (HoldsSetting(m_image, get))
+        return true;
+    MarkNotHeld(controlId);
+    return false;
+}
+
+bool SettingsScreen::HoldsOwnSetting(int controlId, const DirectField& field, std::uint32_t row) {
+    if (HoldsFieldRow(m_image, field, row))
+        return true;
+    MarkNotHeld(controlId);
+    return false;
+}
+
+bool SettingsScreen::IsNotHeld(int controlId) const {
+    return std::find(m_notHeld.begin(), m_notHeld.end(), controlId) != m_notHeld.end();
+}
+
+void SettingsScreen::KeepNotHeldDisabled() {
+    for (const int id : m_notHeld)
+        if (CWnd* control = GetDlgItem(id); control != nullptr && control->IsWindowEnabled())
+            control->EnableWindow(FALSE);
+}
+
+BOOL SettingsScreen::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const BOOL handled = CDialog::OnCommand(wParam, lParam);
+    if (GetSafeHwnd() != nullptr)
+        WholeScreen()->KeepNotHeldDisabled();
+    return handled;
 }
 
 const OptionItem* SettingsScreen::GetControlOptions(int controlId) {
@@ -141,7 +183,17 @@ void SettingsScreen::LoadFromImage() {
         LoadBinding(row);
 }
 
+bool SettingsScreen::HoldsBinding(const BindingEntry& row) const {
+    if (row.field != nullptr)
+        return HoldsFieldRow(m_image, *row.field, 0);
+    return HoldsSetting(m_image, row.stored ? row.stored : row.get);
+}
+
 void SettingsScreen::LoadBinding(const BindingEntry& row) {
+    if (!HoldsBinding(row)) {
+        MarkNotHeld(row.controlId);
+        return;
+    }
     const std::uint32_t value = row.get(m_image);
     if (row.kind == BindingKind::InvertedCheck) {
         CheckDlgButton(row.controlId, value != 1 ? BST_CHECKED : BST_UNCHECKED);
@@ -189,7 +241,7 @@ void SettingsScreen::StoreToImage() {
 // the box that tells a refused OK.
 void SettingsScreen::StoreBinding(const BindingEntry& row) {
     CWnd* control = GetDlgItem(row.controlId);
-    if (!control)
+    if (!control || IsNotHeld(row.controlId))
         return;
     const NamedDirectEdit named(m_image, ControlLabelWords(this, row.controlId));
     if (row.kind == BindingKind::InvertedCheck) {

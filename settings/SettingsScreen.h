@@ -4,7 +4,10 @@
 // combos, shows the stored values, applies its restriction table for the
 // radio variant and blanks the controls whose stored value has no row in
 // their table; OK stores every control back in table order, except a
-// control left blank, whose stored value stays. A binding row whose control
+// control left blank, whose stored value stays. A control bound to a
+// setting the data do not hold (the file lacked its block, or the radio did
+// not give it) shows blank and disabled, whatever rule would enable it, and
+// OK stores nothing through it. A binding row whose control
 // the template lacks is reported as a screen fault (ScreenFaults.h) when the
 // screen opens. Enter presses no button, Enter on a combo opens its list (as
 // F4), F1 opens the help of the focused control (else of the screen), and a
@@ -57,6 +60,14 @@ public:
     int InvertedCheckValue(int checkBox);
     // The controls whose stored value has no row in their table.
     const std::vector<int>& BlankedControls() const { return m_blanked; }
+    // The controls bound to a setting the data do not hold.
+    const std::vector<int>& NotHeldControls() const { return m_notHeld; }
+    bool IsNotHeld(int controlId) const;
+    // Disables those controls again, once a rule between controls ran (a
+    // container: those of its pages too).
+    virtual void KeepNotHeldDisabled();
+    // The dialog the screen is part of: itself, or a page's container.
+    virtual SettingsScreen* WholeScreen() { return this; }
 
 protected:
     // The screen's restriction rules; the base rules by default.
@@ -84,8 +95,19 @@ protected:
     // common part of a dialog's and a page's initialisation).
     void FormatEdits();
     void LoadControls();
+    // A control the screen shows from a setting the data do not hold: it
+    // shows blank and disabled, and OK stores nothing through it. A screen
+    // that loads a control itself names it here.
+    void MarkNotHeld(int controlId);
+    // For a control the screen loads itself from the setting the getter
+    // reads: whether the data hold it (where not, the control is marked).
+    bool HoldsOwnSetting(int controlId, FieldGetter get);
+    bool HoldsOwnSetting(int controlId, const DirectField& field, std::uint32_t row = 0);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // After every control's notification: its rules may have enabled a
+    // control the data give no value.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     RadioDataImage* m_image;
     SettingsScreenTables m_tables;
@@ -96,10 +118,12 @@ private:
     BOOL OnHelpInfo(HELPINFO* info);
     void OnControlSetFocus(UINT id);
     void ReportBindingsWithoutControls();
+    bool HoldsBinding(const BindingEntry& row) const;
     void LoadBinding(const BindingEntry& row);
     void StoreBinding(const BindingEntry& row);
 
     std::vector<int> m_blanked;
+    std::vector<int> m_notHeld;
     std::vector<std::unique_ptr<HEditBase>> m_edits;
     // A print's translated rows of each combo, in the print's form; the
     // shared tables stay as the screens show them.

@@ -91,6 +91,13 @@ void SettingsTabContainer::StoreToImage() {
         page->StoreToImage();
 }
 
+void SettingsTabContainer::KeepNotHeldDisabled() {
+    SettingsDialog::KeepNotHeldDisabled();
+    for (SettingsPage* page : Pages())
+        if (page->GetSafeHwnd() != nullptr)
+            page->KeepNotHeldDisabled();
+}
+
 void SettingsTabContainer::OnTabSelChange(NMHDR*, LRESULT* result) {
     ShowSelectedPage();
     OnTabChanged(m_tabs.GetCurSel());

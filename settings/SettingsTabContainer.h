@@ -36,6 +36,7 @@ public:
     // Pages, display language, placement; the focus on the first control after the tabs.
     BOOL OnInitDialog() override;
     void StoreToImage() override;
+    void KeepNotHeldDisabled() override;
     // One page per call, in tab order, then the error text.
     void BuildHtml(std::string& out, RadioDataImage* image) override;
 

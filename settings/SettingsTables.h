@@ -4,6 +4,7 @@
 // in the image (BindingEntry); the screen base fills, loads and stores every
 // control from these rows, so a screen's own code holds only what no row
 // can say. Rows are constexpr arrays handed over as spans.
+#include "data/fields/DirectField.h"
 #include "data/image/RadioDataImage.h"
 #include "share/tables/OptionItem.h"
 
@@ -58,4 +59,9 @@ struct BindingEntry {
     // For a getter that converts what it reads (units, a clamp): the
     // accessor of the stored field, so that erased bytes show blank.
     FieldGetter stored = nullptr;
+    // For a getter no field table declares (one row of a table, a value
+    // worked out of another field): the field it reads. The data hold the
+    // setting where they hold the block of the field's first row; without
+    // one, where they hold the getter's (or stored's) field.
+    const DirectField* field = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "data/fields/signalling/DtmfTwoToneFields.h"
 #include "data/signalling/ToneTimerTables.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/controls/CComboBox.h"
@@ -246,6 +247,10 @@ const OptionItem* C2ToneSettingDlg::GetControlOptions(int controlId) {
 void C2ToneSettingDlg::LoadFromImage() {
     SettingsDialog::LoadFromImage();
     for (int k = 0; k < kToneCount; ++k) {
+        if (!HoldsFieldRow(m_image, kField_TwoToneCodeTableEntry, static_cast<std::uint32_t>(k))) {
+            MarkNotHeld(kFirstTone + k);
+            continue;
+        }
         std::uint32_t entry = GetTwoToneCodeTableEntry(m_image, k);
         if (entry == kEmptyTone)
             entry = 0;
@@ -337,6 +342,8 @@ void C2ToneSettingDlg::StoreToImage() {
     const std::string frequency = GetDlgItemText(IDC_2_TONE_SETTING_FREQUENCY_HEADING);
     const std::string tone = GetDlgItemText(IDC_2_TONE_SETTING_TONE_HEADING);
     for (int k = 0; k < kToneCount; ++k) {
+        if (IsNotHeld(kFirstTone + k))
+            continue;
         const NamedDirectEdit named(
             m_image, SettingOfRow(frequency, HeadingWords(tone, ControlLabelWords(this, kFirstTone + k))));
         SetTwoToneCodeTableEntry(m_image, k, ToneEntry(ToneEdit(k).GetWindowText()));

@@ -80,10 +80,12 @@ std::unique_ptr<CRestraction> CDtmfAniDlg::MakeRestraction() {
 }
 
 void CDtmfAniDlg::LoadFromImage() {
-    std::uint8_t digits[kCodeBytesRead];
-    for (int d = 0; d < kCodeBytesRead; ++d)
-        digits[d] = static_cast<std::uint8_t>(GetDtmfAniCodeDigit(m_image, d));
-    SetDtmfEditCodes(&m_code, digits, kCodeBytesRead);
+    if (HoldsOwnSetting(kCode, kField_DtmfAniCodeDigit)) {
+        std::uint8_t digits[kCodeBytesRead];
+        for (int d = 0; d < kCodeBytesRead; ++d)
+            digits[d] = static_cast<std::uint8_t>(GetDtmfAniCodeDigit(m_image, d));
+        SetDtmfEditCodes(&m_code, digits, kCodeBytesRead);
+    }
     SettingsDialog::LoadFromImage();
 }
 
@@ -91,7 +93,7 @@ void CDtmfAniDlg::StoreToImage() {
     std::uint8_t digits[kCodeDigits];
     std::fill(std::begin(digits), std::end(digits), 0xFF);
     GetDtmfEditCodes(digits, kCodeDigits, &m_code);
-    {
+    if (!IsNotHeld(kCode)) {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kCode));
         for (int d = 0; d < kCodeDigits; ++d)
             SetDtmfAniCodeDigit(m_image, d, digits[d]);

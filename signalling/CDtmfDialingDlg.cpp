@@ -150,14 +150,24 @@ std::string CDtmfDialingDlg::ShownName(int n) {
 
 void CDtmfDialingDlg::LoadFromImage() {
     for (int n = 0; n < kCodeCount; ++n) {
+        const auto row = static_cast<std::uint32_t>(n);
+        // A name is found through its tag number.
+        if (!HoldsOwnSetting(kFirstName + n, kField_SpeedDialTagNumber, row) ||
+            !HoldsCustomTag(m_image, NameTag(n)))
+            MarkNotHeld(kFirstName + n);
+        if (!HoldsOwnSetting(kFirstCode + n, kField_SpeedDialCodeDigit, row))
+            continue;
         std::uint8_t digits[kCodeDigits];
         for (int d = 0; d < kCodeDigits; ++d)
             digits[d] = static_cast<std::uint8_t>(GetSpeedDialCodeDigit(m_image, n, d));
         SetDtmfEditCodes(&m_codes[static_cast<std::size_t>(n)], digits, kCodeDigits);
     }
     for (int n = 0; n < kCodeCount; ++n)
-        SetDlgItemText(kFirstName + n, ShownName(n));
+        if (!IsNotHeld(kFirstName + n))
+            SetDlgItemText(kFirstName + n, ShownName(n));
     SettingsDialog::LoadFromImage();
+    HoldsOwnSetting(kPauseCode, GetSpeedDialByte4);
+    HoldsOwnSetting(kPauseTime, GetSpeedDialByte1);
     const int pauseCode = GetSpeedDialByte0Bit2(m_image) != 0 ? DTMFPauseCodeCombo::kDisable
                                                               : static_cast<int>(GetSpeedDialByte4(m_image));
     m_pauseCode.SetCurSel(FindOptionIndex(static_cast<std::uint32_t>(pauseCode), kPauseCode));
@@ -185,17 +195,19 @@ void CDtmfDialingDlg::StoreToImage() {
     const std::string tag = GetDlgItemText(IDC_DTMF_DIALING_TAG_HEADING);
     for (int n = 0; n < kCodeCount; ++n) {
         const std::string code = ControlLabelWords(this, kFirstCode + n);
-        StoreCode(n, code);
+        if (!IsNotHeld(kFirstCode + n))
+            StoreCode(n, code);
         const NamedDirectEdit named(m_image, SettingOfRow(tag, code));
-        StoreName(n);
+        if (!IsNotHeld(kFirstName + n))
+            StoreName(n);
     }
-    {
+    if (!IsNotHeld(kPauseCode)) {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kPauseCode));
         // An erased pause code left as it showed stays erased.
         if (m_pauseCode.GetSelectedKey() != m_loadedPauseCode || GetSpeedDialByte4(m_image) != kErasedByte)
             StorePauseCode(m_pauseCode.GetSelectedKey());
     }
-    {
+    if (!IsNotHeld(kPauseTime)) {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kPauseTime));
         SetSpeedDialByte1(m_image, static_cast<std::uint32_t>(m_pauseTimeValue));
     }

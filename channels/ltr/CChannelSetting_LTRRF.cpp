@@ -54,29 +54,36 @@ void CChannelSetting_LTRRF::NextOption(int row, int column, const std::string& c
 }
 
 // A channel without a slot is grey throughout; the columns no field stores
-// are grey on every row, so that nothing typed there seems kept.
+// are grey on every row, so that nothing typed there seems kept. A channel
+// whose record the data do not hold is grey and blank past its number.
 void CChannelSetting_LTRRF::RefreshRowState(int row) {
     if (!m_rows || row < 0 || row >= m_rows->Count())
         return;
     const bool present = m_rows->IsPresent(row);
-    if (present)
+    const bool held = m_rows->IsHeld(row);
+    if (present && held)
         Cells().SetRowTextNormal(row);
     else
         Cells().SetRowTextGray(row);
     for (int column = 1; column <= kLastColumn; ++column) {
-        if (present && !LtrRfRowSet::IsUnstoredColumn(column))
+        if (present && held && !LtrRfRowSet::IsUnstoredColumn(column))
             Cells().UnlockCell(row, column);
         else
             Cells().LockCell(row, column);
-        if (IsCheckColumn(column))
+        if (!IsCheckColumn(column))
+            continue;
+        if (held)
             ShowCheckPicture(row, column, m_rows->CellText(row, column, nullptr), !present);
+        else
+            Cells().ClearCellPicture(column, row);
     }
 }
 
 bool CChannelSetting_LTRRF::IsRowCellEditable(int row, int column) {
     if (column == 0)
-        return true;
-    return column <= kLastColumn && !LtrRfRowSet::IsUnstoredColumn(column) && m_rows->IsPresent(row);
+        return m_rows->IsInUseHeld(row);
+    return column <= kLastColumn && !LtrRfRowSet::IsUnstoredColumn(column) && m_rows->IsPresent(row) &&
+           m_rows->IsHeld(row);
 }
 
 short CChannelSetting_LTRRF::FilterKey(int column, short key) {

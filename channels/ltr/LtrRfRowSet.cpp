@@ -3,11 +3,13 @@
 #include "channels/ltr/LtrGridTable.h"
 #include "channels/ltr/LtrGroupRowSet.h"
 #include "channels/rows/ChannelGridRepairs.h"
+#include "data/channels/AllocationBits.h"
 #include "data/channels/NarrowbandRule.h"
 #include "data/fields/settings/FlashAreaFields.h"
 #include "data/groups/LtrZoneLists.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneSelectionRules.h"
+#include "data/types/HeldReads.h"
 #include "platform/sys/core/TextUtil.h"
 
 #include <algorithm>
@@ -55,6 +57,14 @@ bool LtrRfRowSet::IsPresent(int channel) const {
     return !IsChannelSlotUnused(m_image, static_cast<std::uint32_t>(channel));
 }
 
+bool LtrRfRowSet::IsHeld(int channel) const {
+    return HoldsChannelRecord(m_image, channel);
+}
+
+bool LtrRfRowSet::IsInUseHeld(int channel) const {
+    return IsHeld(channel) && HoldsChAllocBit(m_image, channel);
+}
+
 std::uint32_t LtrRfRowSet::CellKey(int channel, int column) {
     ChannelDATA& data = Row(channel);
     switch (column) {
@@ -80,6 +90,8 @@ std::uint32_t LtrRfRowSet::CellKey(int channel, int column) {
 }
 
 std::string LtrRfRowSet::CellText(int channel, int column, bool* unknown) {
+    if (column != kNumber && !IsHeld(channel))
+        return {};
     switch (column) {
     case kNumber:
         return std::to_string(channel + 1);

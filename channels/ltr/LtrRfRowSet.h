@@ -3,7 +3,9 @@
 // per channel row, the cell texts, the storing of a cell's text, the texts a
 // cell takes and the number column's in-use switch. The Dispatch, Inter
 // Connect and Data Polarity columns have no field in the radio: they show
-// their first label and store nothing. Works on the image alone.
+// their first label and store nothing. A channel whose record the data do
+// not hold shows blank past its number, and its in-use switch takes no key
+// where the data lack the record or the in-use bit. Works on the image alone.
 #include "data/channels/ChannelDATA.h"
 
 #include <memory>
@@ -31,6 +33,9 @@ public:
     RadioDataImage* Image() const { return m_image; }
     // The channel has a slot in the radio (its flash channel flag clear).
     bool IsPresent(int channel) const;
+    // The data hold the channel's record; and its in-use bit as well.
+    bool IsHeld(int channel) const;
+    bool IsInUseHeld(int channel) const;
 
     std::string CellText(int channel, int column, bool* unknown);
     // False when the text was refused (a frequency that is not a number).

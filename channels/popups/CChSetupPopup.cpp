@@ -29,6 +29,8 @@ const KindLayout kKinds[] = {
 };
 constexpr int kKindCount = static_cast<int>(sizeof(kKinds) / sizeof(kKinds[0]));
 constexpr int kOfferedContacts = 32;
+constexpr std::uint16_t kPopupRadioInformation = 5; // Max Group
+constexpr std::uint16_t kContactList = 32;
 
 std::uint32_t Stored(const DirectField& field, const RadioDataImage* image, int channel) {
     return ReadStoredField(field, image->bytes, static_cast<std::uint32_t>(channel));
@@ -52,13 +54,25 @@ BOOL CChSetupPopup::OnInitDialog() {
         SetWindowText(layout.caption);
         list->SetColumnWidth(layout.columnWidth);
         InitDialogControls(this, m_nKind, IDD);
-        // The key first: reading the emergency system repairs the stored byte.
-        const int key = CurrentKey();
-        FillListBoxTranslated(list, m_nKind, BuildRows(), key);
+        if (HoldsRows()) {
+            // The key first: reading the emergency system repairs the stored byte.
+            const int key = CurrentKey();
+            FillListBoxTranslated(list, m_nKind, BuildRows(), key);
+        } else {
+            list->EnableWindow(FALSE);
+        }
     }
     list->SetRedraw(TRUE);
     list->Invalidate();
     return TRUE;
+}
+
+bool CChSetupPopup::HoldsRows() const {
+    if (m_nKind == kContactNo)
+        return m_pImage->Holds(kContactList);
+    if (m_nKind == kScanGroup)
+        return m_pImage->Holds(kPopupRadioInformation);
+    return true;
 }
 
 OptionItem* CChSetupPopup::BuildRows() {
@@ -141,6 +155,10 @@ void CChSetupPopup::OnOK() {
     }
     CListBox* list = List();
     const int selected = list->GetCurSel();
+    if (!HoldsRows()) {
+        EndDialog(IDCANCEL);
+        return;
+    }
     StoreKey(selected < 0 ? -1 : static_cast<int>(list->GetItemData(selected)));
     EndDialog(IDOK);
 }

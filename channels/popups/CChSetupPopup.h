@@ -5,7 +5,10 @@
 // DMR contact number (4) and emergency system (5). It works on the caller's
 // scratch copy of the image. The current value's row is selected, the first
 // row when no row holds it. DoModal gives IDOK after OK or a double click
-// (the choice stored), IDCANCEL after Cancel.
+// (the choice stored), IDCANCEL after Cancel. The contact numbers come from
+// the contact list and the scan groups from the radio information: where
+// the data lack the block a kind's rows come from, the list shows no row
+// and takes no choice, and OK stores nothing (IDCANCEL).
 #include "data/image/RadioDataImage.h"
 #include "ui/controls/CPopupDlg.h"
 
@@ -23,6 +26,8 @@ public:
 private:
     // The rows the kind offers, ended by the end row, and the current key.
     OptionItem* BuildRows();
+    // The data hold the block the kind's rows come from.
+    bool HoldsRows() const;
     int CurrentKey();
     void StoreKey(int key);
     void OnListSetFocus();

@@ -5,13 +5,9 @@
 // "OFF"/"------") instead of as a number, and an OK that did not touch it
 // leaves it as it is. Only fields of whole bytes count: a bit or a group of
 // bits that reads all ones is a value like any other.
-#include "data/fields/AreaField.h"
-#include "data/fields/DirectField.h"
-#include "data/image/RadioDataImage.h"
+#include "data/fields/GetterFields.h"
 
 #include <cstdint>
-
-using FieldValueGetter = std::uint32_t (*)(const RadioDataImage* image);
 
 // The field the getter reads (a single direct, byte-area or flash-area
 // field of whole bytes) lies erased in the image; false for any other getter.

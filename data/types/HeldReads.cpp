@@ -24,3 +24,11 @@ bool HoldsZoneRecord(const RadioDataImage* image, int zone) {
 bool HoldsZoneTag(const RadioDataImage* image, int zone) {
     return HoldsZoneRecord(image, zone) && HoldsCustomTag(image, ZoneTagSlot(image, zone));
 }
+
+bool HoldsSetting(const RadioDataImage* image, FieldValueGetter get) {
+    const GetterField* field = FindGetterField(get);
+    if (field == nullptr)
+        return true;
+    const std::uint16_t id = DataTypeAtImageOffset(field->offset);
+    return id == kDataTypeTableEnd || image->Holds(id);
+}

@@ -57,8 +57,7 @@ CZoneAllocationDlg::CZoneAllocationDlg(RadioDataImage* image, CWnd* parent)
     : GridDialog(IDD, image, parent,
                  {.profileSection = kProfileSection, .gridKeys = kCellGridKeys, .autoGridWidth = false}),
       ClassHtmlCache<CZoneAllocationDlg>(IDD, nullptr), m_groupCount(ReadGroupCount(image)),
-      m_channelCount(static_cast<int>(GetRadioInfoMaxCh(image))),
-      m_announceAvailable(GetCommonWordBit8(image) == 0) {
+      m_channelCount(AllocationPositionCount(image)), m_announceAvailable(GetCommonWordBit8(image) == 0) {
     ON_COMMAND(kClearChCountCommand, &CZoneAllocationDlg::OnClearChCount);
 }
 
@@ -320,14 +319,21 @@ void CZoneAllocationDlg::OnClearChCount() {
 
 // A grid stored as it was loaded, with counts that fit, changes nothing: the
 // image keeps its bytes, erased ones included, and only the user's changes
-// are written.
+// are written. Data that lack the radio information hold no Max CH to fit
+// the counts to: there nothing changed asks or refuses nothing.
 void CZoneAllocationDlg::OnOK() {
-    if (m_editor->TotalCountFits() && StoresAsLoaded()) {
+    if (StoresAsLoaded() && (!HoldsAllocationMaxCh(m_image) || m_editor->TotalCountFits())) {
         CDialog::OnOK();
         return;
     }
     m_model->SaveToImage(m_image, true);
-    if (!m_editor->CheckTotalCount()) {
+    bool fits = false;
+    {
+        // The counts are fitted to Max CH: named as the row that holds them.
+        const NamedDirectEdit named(m_image, m_grid.GetTextMatrix(kAllocationCountRow, 0));
+        fits = m_editor->CheckTotalCount();
+    }
+    if (!fits) {
         ReloadGrid();
         return;
     }

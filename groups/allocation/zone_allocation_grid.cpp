@@ -6,6 +6,7 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/types/HeldReads.h"
 #include "groups/allocation/AllocationTables.h"
 #include "platform/sys/core/TextUtil.h"
 #include "ui/grid/CVSFlexGrid.h"
@@ -22,6 +23,12 @@ constexpr long kCellBackColor = 6;
 constexpr long kRowHiddenProperty = 171;
 constexpr int kMaxCount = 1024;
 constexpr int kFirstCheckedGroupRow = static_cast<int>(kAllocationScanRow);
+
+// The blocks the grid's parts lie in.
+constexpr std::uint16_t kMaxChBlock = 5;
+constexpr std::uint16_t kGroupStatusBlock = 25;
+constexpr std::uint16_t kChannelListBlock = 27;
+constexpr std::uint16_t kScanAllocationBlock = 28;
 
 GridVariant N(long value) {
     return GridVariant(value);
@@ -44,9 +51,27 @@ bool IsGroupRow(long row) {
 
 } // namespace
 
+bool HoldsAllocationMaxCh(const RadioDataImage* image) {
+    return image->Holds(kMaxChBlock);
+}
+
 bool ShowsGroupCounts(const RadioDataImage* image) {
+    if (!HoldsAllocationMaxCh(image))
+        return true;
     const std::uint32_t display = GetRadioInfoDisplayType(image);
     return display == 2 || display == 5 || display == 6;
+}
+
+int AllocationPositionCount(const RadioDataImage* image) {
+    return HoldsAllocationMaxCh(image) ? static_cast<int>(GetRadioInfoMaxCh(image)) : kAllocationPositions;
+}
+
+bool HoldsAllocationGroupRows(const RadioDataImage* image) {
+    return image->Holds(kGroupStatusBlock);
+}
+
+bool HoldsAllocationMembers(const RadioDataImage* image) {
+    return image->HoldsAll({kGroupStatusBlock, kChannelListBlock});
 }
 
 zone_allocation_grid::zone_allocation_grid(RadioDataImage* image, CVSFlexGrid* grid, int groupCount,
@@ -139,7 +164,7 @@ void zone_allocation_grid::LoadFromImage(RadioDataImage* image) {
     m_view.image = image;
     CVSFlexGrid* grid = m_view.grid;
     grid->SetProperty(31, GridVariant(false));
-    m_channelCount = static_cast<int>(GetRadioInfoMaxCh(image));
+    m_channelCount = AllocationPositionCount(image);
     for (int position = m_channelCount; position < kAllocationPositions; ++position)
         grid->SetProperty(kRowHiddenProperty, {N(AllocationMemberRow(position))}, GridVariant(true));
     for (long column = 5L * m_groupCount; column < kAllocationCols; ++column)
@@ -149,7 +174,7 @@ void zone_allocation_grid::LoadFromImage(RadioDataImage* image) {
         placements.clear();
     std::fill(m_cells.begin(), m_cells.end(), static_cast<std::uint16_t>(kNoChannel));
     for (int group = 0; group < m_groupCount; ++group) {
-        const int count = StoredCount(image, group);
+        const int count = HoldsAllocationGroupRows(image) ? StoredCount(image, group) : 0;
         LoadGroupRows(group);
         PaintGroup(group, IsGroupUsed(group), count);
         LoadMembers(group, count);
@@ -160,7 +185,14 @@ void zone_allocation_grid::LoadFromImage(RadioDataImage* image) {
 void zone_allocation_grid::LoadGroupRows(int group) {
     RadioDataImage* image = m_view.image;
     const long first = AllocationColumn(group, AllocationPart::ListNo);
-    SetGroupText(group, kAllocationTagRow, GetZoneTagText(image, group));
+    if (!HoldsAllocationGroupRows(image)) {
+        for (long row = kAllocationTagRow; row <= kAllocationCountRow; ++row)
+            SetGroupText(group, row, "");
+        m_view.grid->SetCell(kCellPicture, N(kAllocationScanRow), N(first), N(kAllocationAnnounceRow),
+                             N(first), GridVariant());
+        return;
+    }
+    SetGroupText(group, kAllocationTagRow, HoldsZoneTag(image, group) ? GetZoneTagText(image, group) : "");
     SetGroupText(
         group, kAllocationUsedRow,
         GetOptionLabel(AllocationUsedOptions().data(), static_cast<int>(GetZoneAllocation(image, group))));
@@ -183,9 +215,12 @@ void zone_allocation_grid::LoadGroupRows(int group) {
 void zone_allocation_grid::PaintGroup(int group, bool used, int count) {
     const long first = AllocationColumn(group, AllocationPart::ListNo);
     const long last = AllocationColumn(group, AllocationPart::Pri2);
-    PaintCells(kAllocationTagRow, first, kAllocationCountRow, last, true);
-    PaintCells(kAllocationScanRow, first, kAllocationScanRow, last, used);
-    PaintCells(kAllocationAnnounceRow, first, kAllocationAnnounceRow, last, used && m_announceAvailable);
+    const bool held = HoldsAllocationGroupRows(m_view.image);
+    PaintCells(kAllocationTagRow, first, kAllocationCountRow, last, held);
+    PaintCells(kAllocationTagRow, first, kAllocationTagRow, last, held && HoldsZoneTag(m_view.image, group));
+    PaintCells(kAllocationScanRow, first, kAllocationScanRow, last, held && used);
+    PaintCells(kAllocationAnnounceRow, first, kAllocationAnnounceRow, last,
+               held && used && m_announceAvailable);
     const int shown = std::min(count, kAllocationPositions);
     PaintCells(kAllocationFirstMemberRow, first, AllocationMemberRow(shown) - 1, last, true);
     PaintCells(AllocationMemberRow(shown), first, kAllocationRows - 1, last, false);
@@ -193,40 +228,10 @@ void zone_allocation_grid::PaintGroup(int group, bool used, int count) {
 }
 
 void zone_allocation_grid::LoadMembers(int group, int count) {
-    RadioDataImage* image = m_view.image;
-    const bool used = IsGroupUsed(group);
-    const int start = GetZoneListStart(group, image);
+    LoadMemberRows(group, count);
     const long listColumn = AllocationColumn(group, AllocationPart::ListNo);
-    const long tagColumn = AllocationColumn(group, AllocationPart::Tag);
     const long scanColumn = AllocationColumn(group, AllocationPart::Scan);
     const long pri2Column = AllocationColumn(group, AllocationPart::Pri2);
-    std::uint32_t pri2 = GetZonePri2Position(image, group);
-    if (pri2 >= static_cast<std::uint32_t>(m_channelCount))
-        pri2 = kNoPosition;
-    for (int position = 0; position < count; ++position) {
-        const long row = AllocationMemberRow(position);
-        const int listPosition = start + position;
-        const std::uint32_t channel = GetZoneListEntry(image, group, position);
-        m_cells[static_cast<std::size_t>(group) * kAllocationPositions + static_cast<std::size_t>(position)] =
-            static_cast<std::uint16_t>(channel);
-        const bool member = channel < kAllocationPositions;
-        if (member) {
-            const int c = static_cast<int>(channel);
-            m_placements[channel].push_back({group, position});
-            m_tags[channel] = ReadChannelTag(image, c);
-            SetCellText(row, listColumn, FormatString("%d", c + 1));
-            PaintCells(row, tagColumn, row, tagColumn, true);
-            SetCellText(row, tagColumn, used ? m_tags[channel] : std::string());
-        } else {
-            SetCellText(row, listColumn, "");
-            SetCellText(row, tagColumn, "");
-            PaintCells(row, tagColumn, row, pri2Column, false);
-        }
-        const bool scanned =
-            member && listPosition < kAllocationPositions && GetScanAllocBit(image, listPosition) == 0;
-        SetAllocationCheckCell(row, scanColumn, scanned);
-        SetAllocationCheckCell(row, pri2Column, member && pri2 == static_cast<std::uint32_t>(position));
-    }
     // Rows a larger count filled before lose their texts and marks.
     for (int position = count; position < kAllocationPositions; ++position) {
         const long row = AllocationMemberRow(position);
@@ -239,16 +244,75 @@ void zone_allocation_grid::LoadMembers(int group, int count) {
     }
 }
 
+// The channel at a position is the channel list's, its SC mark the scan
+// allocation's and its P2 mark the group status': where the data lack the
+// list, List No. and TAG show blank and the marks still show, by position.
+void zone_allocation_grid::LoadMemberRows(int group, int count) {
+    RadioDataImage* image = m_view.image;
+    const bool listHeld = HoldsAllocationMembers(image);
+    const bool scanHeld = image->Holds(kScanAllocationBlock);
+    const bool used = IsGroupUsed(group);
+    const int start = GetZoneListStart(group, image);
+    const long listColumn = AllocationColumn(group, AllocationPart::ListNo);
+    const long tagColumn = AllocationColumn(group, AllocationPart::Tag);
+    const long scanColumn = AllocationColumn(group, AllocationPart::Scan);
+    const long pri2Column = AllocationColumn(group, AllocationPart::Pri2);
+    std::uint32_t pri2 = GetZonePri2Position(image, group);
+    if (pri2 >= static_cast<std::uint32_t>(m_channelCount))
+        pri2 = kNoPosition;
+    for (int position = 0; position < count; ++position) {
+        const long row = AllocationMemberRow(position);
+        const int listPosition = start + position;
+        const std::uint32_t channel = listHeld ? GetZoneListEntry(image, group, position) : kNoChannel;
+        m_cells[static_cast<std::size_t>(group) * kAllocationPositions + static_cast<std::size_t>(position)] =
+            static_cast<std::uint16_t>(channel);
+        const bool member = channel < kAllocationPositions;
+        // Where the list is blank a position may hold a member.
+        const bool marked = member || !listHeld;
+        if (member) {
+            const int c = static_cast<int>(channel);
+            const bool tagHeld = HoldsChannelTag(image, c);
+            m_placements[channel].push_back({group, position});
+            m_tags[channel] = tagHeld ? ReadChannelTag(image, c) : std::string();
+            SetCellText(row, listColumn, FormatString("%d", c + 1));
+            PaintCells(row, tagColumn, row, tagColumn, tagHeld);
+            SetCellText(row, tagColumn, used ? m_tags[channel] : std::string());
+        } else {
+            SetCellText(row, listColumn, "");
+            SetCellText(row, tagColumn, "");
+            if (listHeld)
+                PaintCells(row, tagColumn, row, pri2Column, false);
+            else
+                PaintCells(row, listColumn, row, tagColumn, false);
+        }
+        if (scanHeld) {
+            SetAllocationCheckCell(row, scanColumn,
+                                   marked && listPosition < kAllocationPositions &&
+                                       GetScanAllocBit(image, listPosition) == 0);
+        } else {
+            SetCellText(row, scanColumn, "");
+            m_view.grid->SetCell(kCellPicture, N(row), N(scanColumn), N(row), N(scanColumn), GridVariant());
+            PaintCells(row, scanColumn, row, scanColumn, false);
+        }
+        SetAllocationCheckCell(row, pri2Column, marked && pri2 == static_cast<std::uint32_t>(position));
+    }
+}
+
 // ---- saving ------------------------------------------------------------------
 
+// Nothing of a group is stored without the group status: neither its rows
+// nor where its members lie.
 void zone_allocation_grid::SaveToImage(RadioDataImage* image, bool withAllocation) {
+    if (!HoldsAllocationGroupRows(image))
+        return;
     int listPosition = 0;
     for (int group = 0; group < m_groupCount; ++group) {
         const auto g = static_cast<std::uint32_t>(group);
         const long first = AllocationColumn(group, AllocationPart::ListNo);
         // Names are shown cut or padded to 8 characters: only a changed one is
         // written, so that saving an unchanged grid leaves the tags as stored.
-        if (const std::string tag = CellText(kAllocationTagRow, first); tag != GetZoneTagText(image, group))
+        if (const std::string tag = CellText(kAllocationTagRow, first);
+            HoldsZoneTag(image, group) && tag != GetZoneTagText(image, group))
             SetZoneTagText(group, image, tag);
         // A kind the table has no label for shows as a blank and stays as
         // it is stored: only a kind chosen from the table is written.
@@ -264,42 +328,58 @@ void zone_allocation_grid::SaveToImage(RadioDataImage* image, bool withAllocatio
         }
         const int count = CountFromText(CellText(kAllocationCountRow, first));
         SetZoneMemberCount(image, group, static_cast<std::uint32_t>(count));
-        const bool used = IsGroupUsed(group);
-        bool empty = true;
-        std::uint32_t pri2 = kNoPosition;
-        for (int position = 0; position < count; ++position, ++listPosition) {
-            // The list ends at its 1,024th entry whatever the counts say.
-            if (listPosition >= kAllocationPositions)
-                break;
-            const long row = AllocationMemberRow(position);
-            const auto p = static_cast<std::uint32_t>(listPosition);
-            const std::string list = CellText(row, first);
+        SaveMembers(image, group, count, listPosition, withAllocation);
+    }
+}
+
+// Where the data lack the channel list the members store nothing, and the
+// group's allocation, which follows from them, stays; their SC and P2
+// marks, kept by position, are stored.
+void zone_allocation_grid::SaveMembers(RadioDataImage* image, int group, int count, int& listPosition,
+                                       bool withAllocation) {
+    const bool listHeld = HoldsAllocationMembers(image);
+    const bool scanHeld = image->Holds(kScanAllocationBlock);
+    const bool used = IsGroupUsed(group);
+    bool empty = true;
+    std::uint32_t pri2 = kNoPosition;
+    for (int position = 0; position < count; ++position, ++listPosition) {
+        // The list ends at its 1,024th entry whatever the counts say.
+        if (listPosition >= kAllocationPositions)
+            break;
+        const long row = AllocationMemberRow(position);
+        const auto p = static_cast<std::uint32_t>(listPosition);
+        std::uint32_t channel = kNoChannel;
+        if (listHeld) {
+            const std::string list = CellText(row, AllocationColumn(group, AllocationPart::ListNo));
             if (list.empty()) {
                 WriteStoredField(kField_ChListEntry, image->bytes, kNoChannel, p);
                 continue;
             }
             const long number = std::strtol(list.c_str(), nullptr, 10) - 1;
-            const std::uint32_t channel =
-                number < 0 || number > 0xFFFF ? 0 : static_cast<std::uint32_t>(number);
+            channel = number < 0 || number > 0xFFFF ? 0 : static_cast<std::uint32_t>(number);
             WriteStoredField(kField_ChListEntry, image->bytes, channel, p);
+        }
+        if (scanHeld)
             SetScanAllocBit(image, listPosition,
                             IsCheckCellChecked(row, AllocationColumn(group, AllocationPart::Scan)) ? 0 : 1);
-            if (IsCheckCellChecked(row, AllocationColumn(group, AllocationPart::Pri2)))
-                pri2 = static_cast<std::uint32_t>(position);
-            // A Not Used group shows no tags: its blank TAG cells are no
-            // names to give its channels.
-            const std::string tag = CellText(row, AllocationColumn(group, AllocationPart::Tag));
-            if (used && tag != ReadChannelTag(image, static_cast<int>(channel)))
-                WriteChannelTag(image, static_cast<int>(channel), tag);
-            empty = false;
-        }
-        listPosition = std::min(listPosition, kAllocationPositions);
-        if (withAllocation)
-            SetZoneAllocation(image, group, group != 0 && empty ? 1u : 0u);
-        if (pri2 >= static_cast<std::uint32_t>(m_channelCount))
-            pri2 = kNoPosition;
-        SetZonePri2Position(image, group, pri2);
+        if (IsCheckCellChecked(row, AllocationColumn(group, AllocationPart::Pri2)))
+            pri2 = static_cast<std::uint32_t>(position);
+        if (!listHeld)
+            continue;
+        // A Not Used group shows no tags: its blank TAG cells are no
+        // names to give its channels.
+        const std::string tag = CellText(row, AllocationColumn(group, AllocationPart::Tag));
+        const int c = static_cast<int>(channel);
+        if (used && HoldsChannelTag(image, c) && tag != ReadChannelTag(image, c))
+            WriteChannelTag(image, c, tag);
+        empty = false;
     }
+    listPosition = std::min(listPosition, kAllocationPositions);
+    if (withAllocation && listHeld)
+        SetZoneAllocation(image, group, group != 0 && empty ? 1u : 0u);
+    if (pri2 >= static_cast<std::uint32_t>(m_channelCount))
+        pri2 = kNoPosition;
+    SetZonePri2Position(image, group, pri2);
 }
 
 // ---- members and tags ----------------------------------------------------------

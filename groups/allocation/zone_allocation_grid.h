@@ -6,6 +6,15 @@
 // the copy, SaveToImage writes the cells back. Beside the cells it keeps
 // where each channel is a member, so that a channel's tag typed in one
 // place shows in every place at once.
+//
+// A part the data do not hold (the file lacked its block, or the radio did
+// not give it) shows blank and grey, takes no edit and is never stored:
+// the group rows and the member positions need the group status, the
+// members' list numbers the channel list, their scan marks the scan
+// allocation, a tag its record and its tag block; the PRI-2 marks go by
+// position, with the group status. Nothing is worked out of such a part
+// either: a group whose members the data lack is not made Not Used for
+// want of them.
 #include "data/image/RadioDataImage.h"
 
 #include <QPixmap>
@@ -49,7 +58,17 @@ constexpr long AllocationMemberRow(int position) {
 
 // Radios whose display is of type 2, 5 or 6 show the Allocation and CH
 // Count rows and hold up to 1,024 members in a group; the others at most 16.
+// Data that lack the radio information show them.
 bool ShowsGroupCounts(const RadioDataImage* image);
+// The data hold the radio information, and so Max CH and the display.
+bool HoldsAllocationMaxCh(const RadioDataImage* image);
+// The member positions the grid offers: Max CH, or every position where the
+// data lack the radio information.
+int AllocationPositionCount(const RadioDataImage* image);
+// The data hold the group rows (the group status) and the members' list
+// numbers (the group status and the channel list).
+bool HoldsAllocationGroupRows(const RadioDataImage* image);
+bool HoldsAllocationMembers(const RadioDataImage* image);
 
 // A place where a channel is a member.
 struct regist_loc {
@@ -104,6 +123,8 @@ private:
     void PaintGroup(int group, bool used, int count);
     void LoadGroupRows(int group);
     void LoadMembers(int group, int count);
+    void LoadMemberRows(int group, int count);
+    void SaveMembers(RadioDataImage* image, int group, int count, int& listPosition, bool withAllocation);
     std::string CellText(long row, long column) const;
     void SetCellText(long row, long column, const std::string& text);
     void PaintCells(long row1, long col1, long row2, long col2, bool enabled);

@@ -11,6 +11,8 @@ constexpr int kPri1Row = 0;
 constexpr int kChPositionRow = 2;
 constexpr int kCurrentChRow = 3;
 constexpr int kVoteRow = 6;
+// The radio information, which holds the display type.
+constexpr std::uint16_t kRevertRadioInformation = 5;
 
 } // namespace
 
@@ -20,20 +22,28 @@ BasicRevertScanCombo::BasicRevertScanCombo(ZoneListCombo* groupCombo, bool route
         RouteSelChange();
 }
 
+// Data that lack the radio information give no display to choose rows by:
+// every row but Vote is offered, and a choice there is one made on the blank.
 void BasicRevertScanCombo::SetTableAndImage(const OptionItem* table, RadioDataImage* image) {
     m_image = image;
     SetTable(table);
-    if (!HasPri1Display(image))
-        EnableRow(kPri1Row, false);
-    const bool noDisplay = GetRadioInfoDisplayType(image) == 0;
-    EnableRow(kChPositionRow, noDisplay);
-    EnableRow(kCurrentChRow, !noDisplay);
+    if (image->Holds(kRevertRadioInformation)) {
+        if (!HasPri1Display(image))
+            EnableRow(kPri1Row, false);
+        const bool noDisplay = GetRadioInfoDisplayType(image) == 0;
+        EnableRow(kChPositionRow, noDisplay);
+        EnableRow(kCurrentChRow, !noDisplay);
+    }
     EnableRow(kVoteRow, false);
     Rebuild();
 }
 
 int BasicRevertScanCombo::OnSelChange() {
     const int key = GetSelectedKey();
+    if (!m_groupsHeld) {
+        m_currentKey = key;
+        return 1;
+    }
     if (ApplyRevertLinkMode(key, false, this)) {
         m_currentKey = key;
         return 1;

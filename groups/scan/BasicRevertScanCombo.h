@@ -8,7 +8,9 @@
 //
 // A choice the group combo cannot serve (no PRI-1 channel, no group with a
 // usable channel) falls back to the choice before it, and from there to
-// the default, key 2.
+// the default, key 2. Where the data lack the groups the pair would offer,
+// nothing can be served or refused: a choice is taken as it is and links
+// nothing.
 #include "ui/controls/DynamicItemChangeComboBox.h"
 
 class ZoneListCombo;
@@ -30,6 +32,8 @@ public:
     // Puts the group and channel combos into the chosen key's link mode, or
     // falls back (see above); always 1.
     int OnSelChange() override;
+    // Whether the data hold what the group combo offers (true until told).
+    void SetGroupsHeld(bool held) { m_groupsHeld = held; }
 
     ZoneListCombo* GetGroupCombo() const { return m_groupCombo; }
     int GetCurrentKey() const { return m_currentKey; }
@@ -39,6 +43,7 @@ private:
     ZoneListCombo* m_groupCombo;
     int m_defaultKey = kDefaultKey;
     int m_currentKey = kDefaultKey;
+    bool m_groupsHeld = true;
 };
 
 // The revert combo of the expert grid: the same rules, run only when the grid calls them.

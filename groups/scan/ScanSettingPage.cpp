@@ -2,6 +2,8 @@
 
 #include "data/fields/ErasedFieldValue.h"
 #include "data/groups/ZoneChannelList.h"
+#include "data/image/EditReads.h"
+#include "data/types/DataTypeRegistry.h"
 #include "groups/scan/ScanOptionTables.h"
 #include "groups/scan/ScanPageRestraction.h"
 #include "platform/win/controls/CComboBox.h"
@@ -20,6 +22,10 @@ constexpr int kLastCheckBox = 2299;
 bool IsCheckBoxId(int controlId) {
     return controlId >= kFirstCheckBox && controlId <= kLastCheckBox;
 }
+
+// Max Group and the display, which the scan lists' Scan Display and the
+// revert rows follow.
+constexpr std::uint16_t kScanRadioInformation = 5;
 
 } // namespace
 
@@ -92,9 +98,30 @@ const OptionItem* ScanSettingPage::GetControlOptions(int controlId) {
     return row && row->list ? Shown(controlId) : nullptr;
 }
 
+std::optional<std::uint16_t> ScanSettingPage::LackedRowSource(int controlId) const {
+    if (controlId == m_controls.revert || controlId == m_controls.group || controlId == m_controls.channel)
+        return LackedZoneComboSource(m_image);
+    if (controlId == m_controls.display && m_controls.displayRow != kZoneCount &&
+        !m_image->Holds(kScanRadioInformation))
+        return kScanRadioInformation;
+    return std::nullopt;
+}
+
+bool ScanSettingPage::HoldsShownSetting(const ScanBindingEntry& row) const {
+    if (row.field != nullptr && !HoldsFieldRow(m_image, *row.field, 0))
+        return false;
+    return (row.controlId != m_controls.group && row.controlId != m_controls.channel) ||
+           !LackedRowSource(row.controlId);
+}
+
 void ScanSettingPage::LoadFromImage() {
     m_erasedAtLoad.clear();
+    m_revert.SetGroupsHeld(!LackedRowSource(m_controls.group));
     for (const ScanBindingEntry& row : m_bindings) {
+        if (!HoldsShownSetting(row)) {
+            MarkNotHeld(row.controlId);
+            continue;
+        }
         const std::uint32_t value = row.get(m_image);
         // A setting the radio never had shows blank, whatever its bytes read as.
         if (row.kind == ScanControlKind::Combo && row.field && IsErasedFieldBytes(*row.field, m_image)) {
@@ -129,17 +156,30 @@ void ScanSettingPage::RunLoadedChoice(int controlId) {
 
 void ScanSettingPage::OnLoaded() {
     m_group.SetShowMessages(true);
+    m_loadedKeys.clear();
+    for (const ScanBindingEntry& row : m_bindings)
+        if (row.kind == ScanControlKind::Combo)
+            m_loadedKeys[row.controlId] = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(row.controlId)),
+                                                         GetControlOptions(row.controlId));
 }
 
 // A combo left blank over a setting that lay erased leaves it erased; any
-// other blank combo stores its default.
+// other blank combo stores its default. A combo whose rows the data lack
+// stores only a row the user chose, as a choice made on the blank.
 void ScanSettingPage::StoreToImage() {
     for (const ScanBindingEntry& row : m_bindings) {
+        if (IsNotHeld(row.controlId))
+            continue;
         const NamedDirectEdit named(m_image, ControlLabelWords(this, row.controlId));
         std::uint32_t value = 0;
         if (row.kind == ScanControlKind::Combo) {
             const int key = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(row.controlId)),
                                            GetControlOptions(row.controlId));
+            if (const std::optional<std::uint16_t> lacked = LackedRowSource(row.controlId)) {
+                if (key == m_loadedKeys[row.controlId])
+                    continue;
+                NoteEditRead(m_image, *lacked);
+            }
             if (key == kOptionEnd && m_erasedAtLoad.contains(row.controlId))
                 continue;
             value = static_cast<std::uint32_t>(key);

@@ -10,6 +10,15 @@
 // setter's default (0xFF for Scan Revert CH, 0 for the rest), so a value
 // the page cannot show is replaced, as the scan settings always were.
 //
+// The revert, group and channel combos offer rows worked out of the radio
+// information, the group status, the channel allocation and the channel
+// list (and the Scan Display combo of the scan lists out of the radio
+// information). Where the data lack one of those, the page decides nothing
+// by it: the group and channel combos show blank and disabled and store
+// nothing, the revert choice links nothing, and OK leaves such a combo's
+// setting as it is unless the user chose another row, which OK stores
+// as a choice made on the blank, for the commit to refuse and tell.
+//
 // Printed, a check box is one row of its caption and its state.
 #include "data/fields/DirectField.h"
 #include "groups/scan/BasicRevertScanCombo.h"
@@ -20,6 +29,7 @@
 #include "ui/controls/ZoneListCombo.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -86,6 +96,12 @@ protected:
 
 private:
     const ScanBindingEntry* FindBinding(int controlId) const;
+    // The block a combo's rows are worked out of that the data lack; none
+    // when they hold them all (or the combo's rows need none).
+    std::optional<std::uint16_t> LackedRowSource(int controlId) const;
+    // The data hold the control's own setting and, for the group and
+    // channel combos, the groups they offer.
+    bool HoldsShownSetting(const ScanBindingEntry& row) const;
     // The table a combo's rows come from.
     OptionTable& SourceTable(const ScanBindingEntry& row);
     void LoadCombo(const ScanBindingEntry& row, std::uint32_t value);
@@ -101,6 +117,8 @@ private:
     std::map<int, OptionTable> m_shown;
     // The combos whose setting lay erased when the page loaded.
     std::set<int> m_erasedAtLoad;
+    // Each combo's key as the page showed it loaded.
+    std::map<int, int> m_loadedKeys;
     std::vector<RestrictionEntry> m_printTable;
     int m_checkTextCalls = 0;
 };

@@ -4,6 +4,7 @@
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/image/RadioDataImage.h"
+#include "data/types/DataTypeRegistry.h"
 #include "groups/ScanGridHtml.h"
 #include "groups/search/SearchSettingTables.h"
 #include "platform/sys/core/TextUtil.h"
@@ -164,11 +165,21 @@ const OptionItem* CSearchSettingDlg::ColumnOptions(long column) const {
 // it is unless the user picks a value.
 void CSearchSettingDlg::LoadFromImage() {
     const OptionItem* switches = DigitalSearchOptions().data();
-    DigitalSearchCombo()->SetCurSel(FindOptionRowByKey(switches, GroupKind(0)));
+    const bool switchHeld = HoldsFieldRow(m_image, kField_ZoneStatus, 0);
+    DigitalSearchCombo()->SetCurSel(switchHeld ? FindOptionRowByKey(switches, GroupKind(0)) : -1);
+    DigitalSearchCombo()->EnableWindow(switchHeld);
     std::vector<std::pair<long, long>> unlabelled;
     for (int group = 0; group < m_groupCount; ++group) {
         const auto g = static_cast<std::uint32_t>(group);
         const long row = kFixedRows + group;
+        // A row the data lack shows blank and takes no value.
+        if (!HoldsFieldRow(m_image, kField_ScanListRssiThreshold, g)) {
+            for (const long column : {kRssiColumn, kResearchTimeColumn}) {
+                unlabelled.emplace_back(row, column);
+                SetGridCellDisabledColor(row, m_painter, column);
+            }
+            continue;
+        }
         const int rssi = static_cast<int>(
             ReadAsNone(ReadStoredField(kField_ScanListRssiThreshold, m_image->bytes, g), kHighestRssi));
         // An erased research time is no time anyone chose, though its byte has a row.
@@ -194,6 +205,8 @@ void CSearchSettingDlg::StoreToImage() {
     for (int group = 0; group < m_groupCount; ++group) {
         const auto g = static_cast<std::uint32_t>(group);
         const long row = kFixedRows + group;
+        if (!HoldsFieldRow(m_image, kField_ScanListRssiThreshold, g))
+            continue;
         {
             const NamedDirectEdit named(m_image, m_grid.CellWords(row, kRssiColumn));
             const int rssi = FindOptionKeyByLabel(m_rssiRows, m_grid.GetTextMatrix(row, kRssiColumn));
@@ -218,6 +231,8 @@ void CSearchSettingDlg::UpdateRowVisibility() {
 }
 
 void CSearchSettingDlg::StoreDigitalSearchChoice() {
+    if (!HoldsFieldRow(m_image, kField_ZoneStatus, 0))
+        return;
     const NamedDirectEdit named(m_image, ControlLabelWords(this, kDigitalSearchCombo));
     const int key = GetComboSelKey(DigitalSearchCombo(), DigitalSearchOptions().data());
     if (key >= 0)

@@ -45,20 +45,27 @@ constexpr ComboEntry kCombos[] = {
 
 constexpr BindingKind kCombo = BindingKind::Combo;
 constexpr BindingKind kInverted = BindingKind::InvertedCheck;
+// A row of record 0 and the field it lies in, whose block the data may lack.
+template <std::uint32_t (*Get)(const RadioDataImage*, int), int (*Set)(RadioDataImage*, int, std::uint32_t)>
+constexpr BindingEntry CurrentRow(int control, BindingKind kind, const DirectField& field) {
+    return {control, kind, Current<Get>, SetCurrent<Set>, "%d", 1, nullptr, &field};
+}
+
 constexpr BindingEntry kBindings[] = {
-    {CEmergencyAdvDlg::kHoldTimeCombo, kCombo, Current<GetEmergencyKeyHoldTime>,
-     SetCurrent<SetEmergencyKeyHoldTime>},
-    {IDC_EMERGENCY_ADV_EMERGENCY_KEY_INHIBIT, kCombo, Current<GetEmergencyByte12Bit1>,
-     SetCurrent<SetEmergencyByte12Bit1>},
-    {IDC_EMERGENCY_ADV_LONE_WORKER_TIMER, kCombo, Current<GetEmergencyLoneWorkerTimer>,
-     SetCurrent<SetEmergencyLoneWorkerTimer>},
+    CurrentRow<GetEmergencyKeyHoldTime, SetEmergencyKeyHoldTime>(CEmergencyAdvDlg::kHoldTimeCombo, kCombo,
+                                                                 kField_EmergencyKeyHoldTime),
+    CurrentRow<GetEmergencyByte12Bit1, SetEmergencyByte12Bit1>(IDC_EMERGENCY_ADV_EMERGENCY_KEY_INHIBIT,
+                                                               kCombo, kField_EmergencyByte12Bit1),
+    CurrentRow<GetEmergencyLoneWorkerTimer, SetEmergencyLoneWorkerTimer>(
+        IDC_EMERGENCY_ADV_LONE_WORKER_TIMER, kCombo, kField_EmergencyLoneWorkerTimer),
     // Emergency RX (Digital), ACK and TX Interrupt (Digital): a stored 1 is
     // off.
-    {CEmergencyAdvDlg::kRxDigitalCheck, kInverted, Current<GetEmergencyByte32Bit0>,
-     SetCurrent<SetEmergencyByte32Bit0>},
-    {IDC_EMERGENCY_ADV_ACK, kInverted, Current<GetEmergencyByte32Bit1>, SetCurrent<SetEmergencyByte32Bit1>},
-    {IDC_EMERGENCY_ADV_TX_INTERRUPT_DIGITAL, kInverted, Current<GetEmergencyByte32Bit2>,
-     SetCurrent<SetEmergencyByte32Bit2>},
+    CurrentRow<GetEmergencyByte32Bit0, SetEmergencyByte32Bit0>(CEmergencyAdvDlg::kRxDigitalCheck, kInverted,
+                                                               kField_EmergencyByte32Bit0),
+    CurrentRow<GetEmergencyByte32Bit1, SetEmergencyByte32Bit1>(IDC_EMERGENCY_ADV_ACK, kInverted,
+                                                               kField_EmergencyByte32Bit1),
+    CurrentRow<GetEmergencyByte32Bit2, SetEmergencyByte32Bit2>(IDC_EMERGENCY_ADV_TX_INTERRUPT_DIGITAL,
+                                                               kInverted, kField_EmergencyByte32Bit2),
 };
 
 constexpr HEditFormat kEditFormats[] = {

@@ -146,9 +146,15 @@ std::unique_ptr<CRestraction> CFrontPanelPage2Dlg::MakeRestraction() {
 // leaves its combo blank and stays as it is at OK.
 void CFrontPanelPage2Dlg::LoadFromImage() {
     for (int n = 0; n < kLedRows; ++n) {
-        for (const auto& [combo, value] : {std::pair{ColorCombo(n), GetFrontLedColor(m_image, n)},
-                                           std::pair{PatternCombo(n), GetFrontLedPattern(m_image, n)}})
-            SendDlgItemMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(FindOptionIndex(value, combo)));
+        const auto row = static_cast<std::uint32_t>(n);
+        if (HoldsOwnSetting(ColorCombo(n), kField_FrontLedColor, row))
+            SendDlgItemMessage(
+                ColorCombo(n), CB_SETCURSEL,
+                static_cast<WPARAM>(FindOptionIndex(GetFrontLedColor(m_image, n), ColorCombo(n))));
+        if (HoldsOwnSetting(PatternCombo(n), kField_FrontLedPattern, row))
+            SendDlgItemMessage(
+                PatternCombo(n), CB_SETCURSEL,
+                static_cast<WPARAM>(FindOptionIndex(GetFrontLedPattern(m_image, n), PatternCombo(n))));
     }
 }
 
@@ -160,7 +166,7 @@ void CFrontPanelPage2Dlg::StoreToImage() {
         const NamedDirectEdit named(m_image,
                                     SettingOfRow(GetDlgItemText(heading), RowLabelWords(this, combo)));
         const int key = GetComboSelKey(static_cast<CComboBox*>(GetDlgItem(combo)), GetControlOptions(combo));
-        if (key != kOptionEnd)
+        if (key != kOptionEnd && !IsNotHeld(combo))
             set(m_image, n, static_cast<std::uint32_t>(key));
     };
     for (int n = 0; n < kLedRows; ++n) {

@@ -125,6 +125,10 @@ std::string CKeyFunctionDlg::ExpertWord() {
     return "Expert";
 }
 
+const DirectField& CKeyFunctionDlg::KeyBytes() {
+    return kField_PortableKeyFunction;
+}
+
 std::uint32_t CKeyFunctionDlg::GetKeyByte(int offset) {
     return GetPortableKeyFunction(m_image, offset);
 }

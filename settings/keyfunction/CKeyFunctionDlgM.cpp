@@ -113,6 +113,10 @@ std::string CKeyFunctionDlgM::ExpertWord() {
     return GetCommonWordText("Expert");
 }
 
+const DirectField& CKeyFunctionDlgM::KeyBytes() {
+    return kField_MobileKeyFunction;
+}
+
 std::uint32_t CKeyFunctionDlgM::GetKeyByte(int offset) {
     return GetMobileKeyFunction(m_image, offset);
 }

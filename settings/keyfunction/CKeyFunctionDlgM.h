@@ -18,6 +18,7 @@ public:
 protected:
     int VariantBlock() override;
     std::string ExpertWord() override;
+    const DirectField& KeyBytes() override;
     std::uint32_t GetKeyByte(int offset) override;
     void SetKeyByte(int offset, std::uint32_t function) override;
 };

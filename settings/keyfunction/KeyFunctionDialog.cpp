@@ -81,6 +81,10 @@ void KeyFunctionDialog::LoadFromImage() {
     const std::unique_ptr<CRestraction> rules = MakeRestraction();
     for (int slot = 0; slot < m_slots.SlotCount(); ++slot) {
         const KeySlot& key = m_slots.Key(slot);
+        if (!HoldsOwnSetting(key.controlId, KeyBytes(), static_cast<std::uint32_t>(key.offset))) {
+            m_slots.Assignment(slot) = OptionItem{kOptionEnd, "", ""};
+            continue;
+        }
         // A key this radio does not show is "None"; an erased one stays erased.
         const std::uint32_t stored = GetKeyByte(key.offset);
         const bool shown = IsSlotPrintable(slot, variant, rules.get());

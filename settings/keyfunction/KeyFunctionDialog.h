@@ -8,6 +8,7 @@
 // hides is stored as "None". In expert mode ("SetupType"/"KeyFunc" 1) the
 // measurement functions are offered and the caption says "(Expert)".
 // The print is one row per shown key: its name, press and hold function.
+#include "data/fields/DirectField.h"
 #include "settings/SettingsDialog.h"
 #include "settings/keyfunction/KeyFunctionSlots.h"
 
@@ -42,7 +43,8 @@ protected:
     virtual int VariantBlock() = 0;
     // "Expert" as the caption shows it.
     virtual std::string ExpertWord() = 0;
-    // The key set's stored bytes.
+    // The key set's stored bytes, rows of one field.
+    virtual const DirectField& KeyBytes() = 0;
     virtual std::uint32_t GetKeyByte(int offset) = 0;
     virtual void SetKeyByte(int offset, std::uint32_t function) = 0;
     // The function a combo now shows, before its related items are shown.

@@ -5,6 +5,7 @@
 #include "data/groups/Pri1Channels.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
+#include "data/image/EditReads.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/dialogs/CDataExchange.h"
 #include "platform/win/graphics/CDC.h"
@@ -25,6 +26,9 @@
 #include <cstdlib>
 
 namespace {
+
+// Common, which holds the stored channel selection.
+constexpr std::uint16_t kMiscCommonBlock = 14;
 
 constexpr ComboEntry kCombos[] = {
     {CMiscPage1Dlg::kCondition, PowerOnConditionOptions},
@@ -65,7 +69,8 @@ constexpr BindingEntry kBindings[] = {
     {CMiscPage1Dlg::kAfMinVolume, BindingKind::Edit, GetSetModeByte2, SetSetModeByte2},
     {IDC_MISC_PAGE1_KEY_BEEP, kCombo, GetCommonKeyBeep, SetCommonKeyBeep},
     {CMiscPage1Dlg::kBeepLevel, kCombo, GetSetModeBeepLevel, SetSetModeBeepLevel},
-    {CMiscPage1Dlg::kClone, kCombo, GetShownRadioToRadioClone, SetShownRadioToRadioClone},
+    {CMiscPage1Dlg::kClone, kCombo, GetShownRadioToRadioClone, SetShownRadioToRadioClone, "%d", 1, nullptr,
+     &kField_CommonRadioToRadioClone},
     {IDC_MISC_PAGE1_PRI_1_DW, kCombo, GetDualWatchPri1Dw, SetDualWatchPri1Dw},
     {IDC_MISC_PAGE1_PRI_2_DW, kCombo, GetDualWatchPri2Dw, SetDualWatchPri2Dw},
     {IDC_MISC_PAGE1_DUAL_WATCH_TIME, kCombo, GetDualWatchTime, SetDualWatchTime},
@@ -243,21 +248,41 @@ std::string CMiscPage1Dlg::StoredPri1Label() const {
 
 void CMiscPage1Dlg::LoadFromImage() {
     SetDlgItemText(kDefaultSplit, FormatString("%3.1f", LoadDefaultSplit() / 10.0));
-    SetDlgItemText(kPri1Channel, StoredPri1Label());
+    // The PRI-1 channel is the stored selection's place in the groups' list.
+    if (m_image->Holds(kMiscCommonBlock) && !LackedZoneComboSource(m_image))
+        SetDlgItemText(kPri1Channel, StoredPri1Label());
+    else {
+        SetDlgItemText(kPri1Channel, "");
+        MarkNotHeld(kPri1Channel);
+    }
     LoadPowerOnSelection();
     SettingsPage::LoadFromImage();
     m_split.CheckRange();
 }
 
 // The condition sets the pair's link mode and the group fills the channel
-// combo, so each is loaded before the next and its handler runs.
+// combo, so each is loaded before the next and its handler runs. A pair
+// whose rows the data lack shows blank, and the condition links nothing.
 void CMiscPage1Dlg::LoadPowerOnSelection() {
-    m_condition.SetCurSel(FindOptionIndex(GetCommonPowerOnCondition(m_image), kCondition));
-    m_condition.OnSelChange();
-    m_group.SetCurSel(FindOptionIndex(GetCommonPowerOnGroup(m_image), kGroup));
-    m_group.OnSelChange();
-    m_channel.SetCurSel(FindOptionIndex(GetCommonPowerOnCh(m_image), kChannel));
-    m_channel.OnSelChange();
+    const bool pairHeld = !LackedZoneComboSource(m_image);
+    m_condition.SetGroupsHeld(pairHeld);
+    if (HoldsOwnSetting(kCondition, GetCommonPowerOnCondition)) {
+        m_condition.SetCurSel(FindOptionIndex(GetCommonPowerOnCondition(m_image), kCondition));
+        m_condition.OnSelChange();
+    }
+    m_loadedCondition = m_condition.GetSelectedKey();
+    if (!pairHeld) {
+        MarkNotHeld(kGroup);
+        MarkNotHeld(kChannel);
+    }
+    if (HoldsOwnSetting(kGroup, GetCommonPowerOnGroup)) {
+        m_group.SetCurSel(FindOptionIndex(GetCommonPowerOnGroup(m_image), kGroup));
+        m_group.OnSelChange();
+    }
+    if (HoldsOwnSetting(kChannel, GetCommonPowerOnCh)) {
+        m_channel.SetCurSel(FindOptionIndex(GetCommonPowerOnCh(m_image), kChannel));
+        m_channel.OnSelChange();
+    }
 }
 
 void CMiscPage1Dlg::OnLoaded() {
@@ -283,20 +308,24 @@ void CMiscPage1Dlg::StoreToImage() {
 void CMiscPage1Dlg::StorePowerOnSelection() {
     int condition = -1;
     const int conditionKey = m_condition.GetSelectedKey();
-    if (conditionKey != kOptionEnd) {
+    const std::optional<std::uint16_t> lacked = LackedZoneComboSource(m_image);
+    if (conditionKey != kOptionEnd && !IsNotHeld(kCondition) &&
+        (!lacked || conditionKey != m_loadedCondition)) {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kCondition));
+        if (lacked)
+            NoteEditRead(m_image, *lacked);
         SetCommonPowerOnCondition(m_image, static_cast<std::uint32_t>(conditionKey));
         condition = conditionKey;
     }
     const int group = m_group.GetSelectedKey();
-    if (group != kOptionEnd) {
+    if (group != kOptionEnd && !IsNotHeld(kGroup)) {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kGroup));
         SetCommonPowerOnGroup(m_image, static_cast<std::uint32_t>(group));
         if (condition == kPri1Condition)
             SetBackupPowerOnGroup(m_image, static_cast<std::uint32_t>(group));
     }
     const int channel = m_channel.GetSelectedKey();
-    if (channel != kOptionEnd) {
+    if (channel != kOptionEnd && !IsNotHeld(kChannel)) {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kChannel));
         SetCommonPowerOnCh(m_image, static_cast<std::uint32_t>(channel));
         if (condition == kPri1Condition)

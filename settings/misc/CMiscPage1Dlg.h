@@ -86,6 +86,9 @@ private:
     OptionTable m_zoneNumbers;
     OptionTable m_pri1Rows;
     std::string m_disableText;
+    // The condition as loaded: where the data lack what the pair offers, a
+    // condition chosen is one decided on the blank.
+    int m_loadedCondition = kOptionEnd;
     CBrush m_pri1Brush{RGB(255, 255, 255)};
     int m_printCount = 0;
 };

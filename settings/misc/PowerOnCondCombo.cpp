@@ -31,6 +31,10 @@ void PowerOnCondCombo::Setup(const OptionItem* table, const RadioDataImage* imag
 
 int PowerOnCondCombo::OnSelChange() {
     const int key = GetSelectedKey();
+    if (!m_groupsHeld) {
+        m_lastAccepted = key;
+        return 1;
+    }
     if (ApplyCondition(key, false)) {
         m_lastAccepted = key;
         return 1;

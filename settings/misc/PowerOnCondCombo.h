@@ -5,6 +5,8 @@
 // lets it follow each group's PRI-2 position, "Power ON CH" lets the user
 // choose, and every other condition needs no channel. A condition the pair
 // cannot serve falls back to the last one accepted, then to "Backup".
+// Where the data lack what the pair would offer, nothing can be served or
+// refused: a condition is taken as it is and links nothing.
 #include "data/image/RadioDataImage.h"
 #include "ui/controls/DynamicItemChangeComboBox.h"
 
@@ -27,6 +29,8 @@ public:
     // The PRI-1 channel changed: the next "PRI-1 CH" link reads the pair
     // from the image again.
     void RequestRefresh() { m_refresh = true; }
+    // Whether the data hold what the pair offers (true until told).
+    void SetGroupsHeld(bool held) { m_groupsHeld = held; }
 
 private:
     bool ApplyCondition(int key, bool keep);
@@ -34,4 +38,5 @@ private:
     ZoneListCombo* m_zoneCombo;
     int m_lastAccepted = kBackup;
     bool m_refresh = false;
+    bool m_groupsHeld = true;
 };

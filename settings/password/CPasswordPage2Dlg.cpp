@@ -51,6 +51,10 @@ void CPasswordPage2Dlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CPasswordPage2Dlg::LoadFromImage() {
+    if (!HoldsOwnSetting(kProgrammingPassword, GetPasswordProgrammingPassword)) {
+        MarkNotHeld(kDigitsEdit);
+        return;
+    }
     m_digits.SetWindowText(ReadProgrammingPasswordText(m_image));
     GetDlgItem(kProgrammingPassword)
         ->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(FindOptionIndex(
@@ -85,7 +89,7 @@ bool CPasswordPage2Dlg::HoldsWholePassword() const {
 void CPasswordPage2Dlg::StoreToImage() {
     auto* combo = static_cast<CComboBox*>(GetDlgItem(kProgrammingPassword));
     const int key = GetComboSelKey(combo, ProgrammingPasswordOptions().data());
-    if (key == kOptionEnd)
+    if (key == kOptionEnd || IsNotHeld(kProgrammingPassword))
         return;
     const auto digits = ParseProgrammingPassword(m_digits.GetWindowText());
     const bool storeDigits = m_digits.IsWindowEnabled() && digits;

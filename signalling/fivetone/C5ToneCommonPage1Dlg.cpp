@@ -195,12 +195,16 @@ void C5ToneCommonPage1Dlg::LoadOwnControls() {
     const std::uint32_t compare = GetFiveToneCommonCompareDigitMask(m_image);
     const std::uint32_t display = GetFiveToneCommonDisplayDigitMask(m_image);
     for (int k = 0; k < kDigits; ++k) {
-        CheckDlgButton(kFirstCompareDigit + k, (compare >> k) & 1 ? BST_UNCHECKED : BST_CHECKED);
-        CheckDlgButton(kFirstDisplayDigit + k, (display >> k) & 1 ? BST_UNCHECKED : BST_CHECKED);
+        if (HoldsOwnSetting(kFirstCompareDigit + k, GetFiveToneCommonCompareDigitMask))
+            CheckDlgButton(kFirstCompareDigit + k, (compare >> k) & 1 ? BST_UNCHECKED : BST_CHECKED);
+        if (HoldsOwnSetting(kFirstDisplayDigit + k, GetFiveToneCommonDisplayDigitMask))
+            CheckDlgButton(kFirstDisplayDigit + k, (display >> k) & 1 ? BST_UNCHECKED : BST_CHECKED);
     }
-    for (int port = 0; port < kPorts; ++port)
-        CheckDlgButton(kFirstPort + port,
-                       kGetPort[static_cast<std::size_t>(port)](m_image) == 1 ? BST_CHECKED : BST_UNCHECKED);
+    for (int port = 0; port < kPorts; ++port) {
+        const auto get = kGetPort[static_cast<std::size_t>(port)];
+        if (HoldsOwnSetting(kFirstPort + port, get))
+            CheckDlgButton(kFirstPort + port, get(m_image) == 1 ? BST_CHECKED : BST_UNCHECKED);
+    }
 }
 
 // Each setting is named as the page shows it ("Compare Digit", "ACC Default
@@ -214,25 +218,28 @@ void C5ToneCommonPage1Dlg::StoreToImage() {
                 bits |= 1u << k;
         return bits;
     };
-    {
+    if (!IsNotHeld(kFirstCompareDigit)) {
         const NamedDirectEdit named(m_image, RowLabelWords(this, kFirstCompareDigit));
         SetFiveToneCommonCompareDigitMask(m_image, mask(kFirstCompareDigit));
     }
-    {
+    if (!IsNotHeld(kFirstDisplayDigit)) {
         const NamedDirectEdit named(m_image, RowLabelWords(this, kFirstDisplayDigit));
         SetFiveToneCommonDisplayDigitMask(m_image, mask(kFirstDisplayDigit));
     }
     const std::string accDefault = GetDlgItemText(IDC_5_TONE_COMMON_PAGE1_ACC_DEFAULT_BOX);
     for (int port = 0; port < kPorts; ++port) {
+        if (IsNotHeld(kFirstPort + port))
+            continue;
         const NamedDirectEdit named(m_image,
                                     HeadingWords(accDefault, ControlLabelWords(this, kFirstPort + port)));
         kSetPort[static_cast<std::size_t>(port)](
             m_image, IsDlgButtonChecked(kFirstPort + port) == BST_CHECKED ? 1u : 0u);
     }
     // Without a gap after the lead-in tone every system gaps before its
-    // status; a gap never clears the flags.
+    // status; a gap never clears the flags, and a gap the data lack decides
+    // nothing.
     const NamedDirectEdit named(m_image, ControlLabelWords(this, kLeadInToneGap));
-    if (GetFiveToneCommonByte23(m_image) == kLeadInToneGapDisabled)
+    if (!IsNotHeld(kLeadInToneGap) && GetFiveToneCommonByte23(m_image) == kLeadInToneGapDisabled)
         for (int system = 0; system < kSystems; ++system)
             SetFiveToneSysStatusGap(m_image, system, 1);
 }

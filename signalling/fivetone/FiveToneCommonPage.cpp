@@ -107,6 +107,8 @@ void FiveToneCommonPage::CopyToSystems(std::span<const FiveToneSystemCopy> copie
     if (IsAdvancedSetup())
         return;
     for (const FiveToneSystemCopy& copy : copies) {
+        if (IsNotHeld(copy.controlId))
+            continue;
         const NamedDirectEdit named(m_image, ControlLabelWords(this, copy.controlId));
         const int value = StoredValue(copy.controlId);
         if (value == kOptionEnd)

@@ -157,10 +157,14 @@ std::unique_ptr<CRestraction> CSDL1200SysPage1Dlg::MakeRestraction() {
 }
 
 void CSDL1200SysPage1Dlg::LoadFromImage() {
-    SetDlgItemTextFormat(this, kPrimaryId, "%04X", GetSdl1200Word0(m_image));
-    SetDlgItemTextFormat(this, kGroupId, "%03X", GetSdl1200Byte2Bits0to11(m_image));
-    const int row = FindOptionIndex(GetSdl1200RecordCallAlertDecode(m_image, 0), kCallAlertDecode);
-    GetDlgItem(kCallAlertDecode)->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(row));
+    if (HoldsOwnSetting(kPrimaryId, GetSdl1200Word0))
+        SetDlgItemTextFormat(this, kPrimaryId, "%04X", GetSdl1200Word0(m_image));
+    if (HoldsOwnSetting(kGroupId, GetSdl1200Byte2Bits0to11))
+        SetDlgItemTextFormat(this, kGroupId, "%03X", GetSdl1200Byte2Bits0to11(m_image));
+    if (HoldsOwnSetting(kCallAlertDecode, kSdl1200CallAlertDecodeHighField)) {
+        const int row = FindOptionIndex(GetSdl1200RecordCallAlertDecode(m_image, 0), kCallAlertDecode);
+        GetDlgItem(kCallAlertDecode)->SendMessage(CB_SETCURSEL, static_cast<WPARAM>(row));
+    }
     SettingsPage::LoadFromImage();
     CheckDlgButton(kOverWrite, g_PrimaryIdOverwrite ? BST_CHECKED : BST_UNCHECKED);
 }
@@ -184,6 +188,9 @@ void CSDL1200SysPage1Dlg::StoreToImage() {
     StoreId(kPrimaryId, m_primaryId, SetSdl1200EveryRecord<SetSdl1200Word0, SetSdl1200SysWord0>);
     StoreId(kGroupId, m_groupId, SetSdl1200EveryRecord<SetSdl1200Byte2Bits0to11, SetSdl1200SysGrpId>);
     SettingsPage::StoreToImage();
+    g_PrimaryIdOverwrite = IsDlgButtonChecked(kOverWrite) == BST_CHECKED ? 1 : 0;
+    if (IsNotHeld(kCallAlertDecode))
+        return;
     // Always written: a value without a row comes back as "Disable"; but
     // erased flags left without a choice stay erased.
     const NamedDirectEdit named(m_image, ControlLabelWords(this, kCallAlertDecode));
@@ -193,7 +200,6 @@ void CSDL1200SysPage1Dlg::StoreToImage() {
         key == kOptionEnd && GetSdl1200RecordCallAlertDecode(m_image, 0) == kErasedCallAlertDecode;
     for (int row = 0; !keepErased && row < kSdl1200RecordRows; ++row)
         SetSdl1200RecordCallAlertDecode(m_image, row, key);
-    g_PrimaryIdOverwrite = IsDlgButtonChecked(kOverWrite) == BST_CHECKED ? 1 : 0;
 }
 
 // An empty text (an erased ID) or one that is no hexadecimal number leaves the stored ID.
@@ -201,7 +207,7 @@ void CSDL1200SysPage1Dlg::StoreId(int id, const HEditSDL1200ID& edit,
                                   int (*set)(RadioDataImage*, std::uint32_t)) {
     const NamedDirectEdit named(m_image, ControlLabelWords(this, id));
     long long value = 0;
-    if (ParseWholeLong(edit.GetWindowText(), 16, &value))
+    if (!IsNotHeld(id) && ParseWholeLong(edit.GetWindowText(), 16, &value))
         set(m_image, static_cast<std::uint32_t>(value));
 }
 

@@ -201,7 +201,8 @@ void CSDL1200SysPage2Dlg::LoadFromImage() {
     SettingsPage::LoadFromImage();
     if (GetSdl1200Byte14(m_image) == kNoPreamble)
         SetDlgItemText(kPreambleBitSync, "");
-    LoadLedColour();
+    if (HoldsOwnSetting(kLedColour, kSdl1200LedColourField))
+        LoadLedColour();
 }
 
 // With the LED off ("-----", or no colour stored) the colour combo lists
@@ -254,12 +255,15 @@ void CSDL1200SysPage2Dlg::OnKillFocusEdit(UINT id) {
 void CSDL1200SysPage2Dlg::StoreToImage() {
     SettingsPage::StoreToImage();
     for (const BindingEntry& row : kBindings) {
-        if (!IsDuration(static_cast<UINT>(row.controlId)) || !GetDlgItemText(row.controlId).empty())
+        if (!IsDuration(static_cast<UINT>(row.controlId)) || !GetDlgItemText(row.controlId).empty() ||
+            IsNotHeld(row.controlId))
             continue;
         const NamedDirectEdit named(m_image, ControlLabelWords(this, row.controlId));
         if (!IsErasedFieldValue(row.stored, m_image))
             row.set(m_image, 0);
     }
+    if (IsNotHeld(kLedColour))
+        return;
     const NamedDirectEdit named(m_image, ControlLabelWords(this, kLedColour));
     const bool erased = GetSdl1200RecordLedColour(m_image, 0) == kErasedColour ||
                         IsErasedDirectField(kField_Sdl1200Byte8, m_image);

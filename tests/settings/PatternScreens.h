@@ -1,7 +1,8 @@
 #pragma once
 // The small screens the settings-dialog tests open: a single dialog (940)
 // whose first setting lies in the byte area, the second in the flash area,
-// the third and the edit in the kept part of the image; and a tab container
+// the third and the edit in the kept part of the image (in block 11, which
+// data may lack); and a tab container
 // (941) whose first page edits the byte-area setting and whose second page
 // edits the kept one.
 #include "settings/SettingsPage.h"
@@ -38,11 +39,16 @@ inline OptionTable& LevelOptions() {
 
 constexpr ComboEntry kCombos[] = {
     {kByteAreaCombo, LevelOptions}, {kFlashAreaCombo, LevelOptions}, {kKeptCombo, LevelOptions}};
+constexpr std::uint16_t kKeptBlock = 11;
+constexpr DirectField kKeptField = Byte(kKeptBlock, kKeptOffset);
+constexpr DirectField kCountField = Byte(kKeptBlock, kCountOffset);
 constexpr BindingEntry kBindings[] = {
     {kByteAreaCombo, BindingKind::Combo, GetByteAt<kByteAreaOffset>, SetByteAt<kByteAreaOffset>},
     {kFlashAreaCombo, BindingKind::Combo, GetByteAt<kFlashAreaOffset>, SetByteAt<kFlashAreaOffset>},
-    {kKeptCombo, BindingKind::Combo, GetByteAt<kKeptOffset>, SetByteAt<kKeptOffset>},
-    {kCountEdit, BindingKind::Edit, GetByteAt<kCountOffset>, SetByteAt<kCountOffset>},
+    {kKeptCombo, BindingKind::Combo, GetByteAt<kKeptOffset>, SetByteAt<kKeptOffset>, "%d", 1, nullptr,
+     &kKeptField},
+    {kCountEdit, BindingKind::Edit, GetByteAt<kCountOffset>, SetByteAt<kCountOffset>, "%d", 1, nullptr,
+     &kCountField},
 };
 constexpr HEditFormat kEdits[] = {{kCountEdit, 3, 0, 255, kCharModeDecimal}};
 constexpr VariantCodes kShown = CodesByVariant(0, 0, 0, 0, 0);

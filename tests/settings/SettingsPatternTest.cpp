@@ -45,6 +45,41 @@ TEST_F(SettingsPatternTest, AValueWithoutARowShowsBlankAndOkLeavesIt) {
     EXPECT_EQ(Image()->bytes[kKeptOffset], 7);
 }
 
+// A rule of the screen enables the kept settings whenever the byte-area
+// setting changes.
+class PatternDlgWithRule : public PatternDlg {
+public:
+    explicit PatternDlgWithRule(RadioDataImage* image) : PatternDlg(image) {
+        ON_CBN_SELCHANGE(kByteAreaCombo, &PatternDlgWithRule::OnByteAreaChange);
+    }
+    void OnByteAreaChange() {
+        GetDlgItem(kKeptCombo)->EnableWindow(TRUE);
+        GetDlgItem(kCountEdit)->EnableWindow(TRUE);
+    }
+};
+
+TEST_F(SettingsPatternTest, ASettingTheDataDoNotHoldShowsBlankStaysDisabledAndOkStoresNothingThroughIt) {
+    Image()->held.Remove(kKeptBlock);
+    PatternDlgWithRule dialog(Image());
+    messageBoxes.Answer(IDOK); // the byte-area setting is not kept
+    EXPECT_EQ(Run<PatternDlgWithRule>(
+                  dialog,
+                  [](PatternDlgWithRule& d) {
+                      EXPECT_EQ(d.NotHeldControls(), (std::vector<int>{kKeptCombo, kCountEdit}));
+                      EXPECT_EQ(Selection(d, kKeptCombo), -1);
+                      EXPECT_EQ(d.GetDlgItemText(kCountEdit), "");
+                      UserInput::ChooseComboItem(d.GetDlgItem(kByteAreaCombo), 2);
+                      for (const int id : {kKeptCombo, kCountEdit})
+                          EXPECT_FALSE(d.GetDlgItem(id)->IsWindowEnabled()) << id;
+                      EXPECT_TRUE(d.GetDlgItem(kByteAreaCombo)->IsWindowEnabled());
+                      UserInput::Click(d.GetDlgItem(IDOK));
+                  }),
+              IDOK);
+    EXPECT_EQ(Image()->bytes[kByteAreaOffset], 2);
+    EXPECT_EQ(Image()->bytes[kKeptOffset], 0);
+    EXPECT_EQ(Image()->bytes[kCountOffset], 42);
+}
+
 TEST_F(SettingsPatternTest, AnEditStoresOnlyAWholeNumber) {
     const struct {
         const char* typed;

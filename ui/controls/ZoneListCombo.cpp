@@ -168,3 +168,11 @@ void ZoneListCombo::Report(unsigned textId) {
     EnableWindow(FALSE);
     m_channelCombo->EnableWindow(FALSE);
 }
+
+std::optional<std::uint16_t> LackedZoneComboSource(const RadioDataImage* image) {
+    static constexpr std::uint16_t kSources[] = {5, 25, 26, 27};
+    for (const std::uint16_t id : kSources)
+        if (!image->Holds(id))
+            return id;
+    return std::nullopt;
+}

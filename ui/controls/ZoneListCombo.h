@@ -21,6 +21,8 @@
 #include "ui/controls/DynamicItemChangeComboBox.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // The key of a group that is not offered: LTR or marked not in use.
@@ -108,3 +110,9 @@ protected:
     int m_lastZone = 0;
     bool m_keepChannel = false;
 };
+
+// The block of what the pair offers that the data lack (the radio
+// information, the group status, the channel allocation, the channel
+// list); none where they hold them all. A screen decides nothing by the
+// pair's rows where some are missing.
+std::optional<std::uint16_t> LackedZoneComboSource(const RadioDataImage* image);

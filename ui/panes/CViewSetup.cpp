@@ -2,6 +2,9 @@
 
 #include "data/channels/ChannelDATA.h"
 #include "data/channels/ChannelRecord.h"
+#include "data/fields/settings/RadioInfoFields.h"
+#include "data/types/DataTypeRegistry.h"
+#include "data/types/HeldReads.h"
 #include "resources/ResourceIds.h"
 #include "share/program/XmlProfile.h"
 #include "share/tables/StaticTables.h"
@@ -55,10 +58,22 @@ void CViewSetup::OnOK() {
         const int type = IsDlgButtonChecked(row.controlId) == BST_CHECKED ? 0 : 1;
         WriteProfileInt(kSetupTypeSection, row.profileKey, type);
     }
-    for (int channel = 0; m_image != nullptr && channel < ChannelSlotCount(m_image); ++channel) {
+    if (m_image != nullptr)
+        ResetSignalingType4Numbers();
+    EndDialog(IDOK);
+}
+
+// A side effect over every channel, made only in the records the data hold:
+// a blank record has no Signaling Type to go by. Data that lack the radio
+// information give no channel count, so every record they hold counts.
+void CViewSetup::ResetSignalingType4Numbers() {
+    const int channels =
+        HoldsFieldRow(m_image, kField_RadioInfoMaxCh, 0) ? ChannelSlotCount(m_image) : kChannelCount;
+    for (int channel = 0; channel < channels; ++channel) {
+        if (!HoldsChannelRecord(m_image, channel))
+            continue;
         ChannelDATA data(m_image, channel, nullptr);
         if (data.GetSignalingType() == kSignalingType4)
             data.SetSignalingNo(0);
     }
-    EndDialog(IDOK);
 }

@@ -4,7 +4,7 @@
 // "SetupType". The SDL1200 and scan pairs are in the template but not
 // offered. OK, only while the OK button has the focus, stores all four
 // choices and takes every channel of Signaling Type 4 back to Signaling
-// No. 0 in the image it was given.
+// No. 0 in the image it was given (each channel whose record the data hold).
 #include "platform/win/dialogs/CDialog.h"
 #include "resources/ResourceIds.h"
 
@@ -22,6 +22,7 @@ public:
 private:
     // F1: the page of the focused choice, else of the dialog.
     BOOL OnHelpInfo(HELPINFO* info);
+    void ResetSignalingType4Numbers();
 
     RadioDataImage* m_image;
 };

@@ -13,6 +13,7 @@
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 #include "data/radio/RadioVariantRules.h"
+#include "data/types/DataTypeRegistry.h"
 #include "platform/sys/core/TextUtil.h"
 #include "share/language/LanguageTable.h"
 #include "share/language/Translation.h"
@@ -282,7 +283,10 @@ std::string RelatedLabel(OptionTable& table, int key, int rid) {
 }
 
 std::string RelatedLed(const RadioDataImage* image, int ledRow, int rid) {
-    const std::uint32_t led = ReadStoredField(kField_FrontLedColor, image->bytes, static_cast<std::uint32_t>(ledRow));
+    if (!HoldsFieldRow(image, kField_FrontLedColor, static_cast<std::uint32_t>(ledRow)))
+        return " ";
+    const std::uint32_t led =
+        ReadStoredField(kField_FrontLedColor, image->bytes, static_cast<std::uint32_t>(ledRow));
     return RelatedLabel(Tables::LedColor(), led >= kFirstUnusedLed ? kNoLed : static_cast<int>(led), rid);
 }
 
@@ -307,6 +311,9 @@ std::string RelatedChannelTag(const RadioDataImage* image, int channel) {
 
 std::string DescribeKeyAssignment(const RadioDataImage* image, int function) {
     const std::optional<KeySet> keys = KeysOf(image);
+    // Keys the data lack assign nothing anyone can tell.
+    if (keys && !HoldsFieldRow(image, *keys->press, 0))
+        return " ";
     std::vector<std::string> found;
     for (std::size_t k = 0; keys && k < keys->names.size() && found.size() < keys->matches; ++k) {
         const DirectField* kinds[] = {keys->press, keys->hold};

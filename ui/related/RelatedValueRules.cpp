@@ -14,6 +14,7 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/image/TagNames.h"
 #include "data/radio/RadioBand.h"
+#include "data/types/HeldReads.h"
 #include "platform/sys/core/TextUtil.h"
 #include "share/language/Translation.h"
 #include "share/program/DefaultSplit.h"
@@ -37,6 +38,8 @@ using related_fields::kSdl1200CallId;
 using related_fields::kSdl1200CallTag;
 
 constexpr int kListCount = RelatedItemTables::kListCount;
+// Max CH, the band and the TX power the radio information holds.
+constexpr std::uint16_t kRadioInformation = 5;
 constexpr std::uint32_t kNoEntry = 0xFFFF;
 // The emergency systems a channel can name (the emergency grid's rows).
 constexpr std::uint32_t kEmergencySystems = 17;
@@ -68,10 +71,6 @@ using Table = OptionTable& (*)();
 
 // ---- numbers -----------------------------------------------------------------
 
-Number Stored(std::uint32_t (*getter)(const RadioDataImage*)) {
-    return [getter](const RuleCall& c) { return getter(c.image); };
-}
-
 // A setting of the current group's scan list.
 Number ScanSetting(const DirectField& field) {
     return [&field](const RuleCall& c) { return GetFieldRow(field, c.image, c.context.currentList); };
@@ -100,6 +99,20 @@ Rule Label(Table table, Number number) {
             return std::nullopt;
         return RelatedLabel(table(), static_cast<int>(*value), c.code);
     };
+}
+
+// A setting of one field, by its label: blank where the data lack its block.
+Rule StoredLabel(Table table, std::uint32_t (*getter)(const RadioDataImage*)) {
+    return [table, getter](RuleCall& c) -> Value {
+        if (!HoldsSetting(c.image, getter))
+            return " ";
+        return RelatedLabel(table(), static_cast<int>(getter(c.image)), c.code);
+    };
+}
+
+// A value worked out of the block: blank where the data lack it.
+Rule HeldIn(std::uint16_t block, Rule rule) {
+    return [block, rule](RuleCall& c) -> Value { return c.image->Holds(block) ? rule(c) : Value(" "); };
 }
 
 Rule Key(int function) {
@@ -187,15 +200,18 @@ std::string Megahertz(std::uint32_t tenths) {
 // List 3 and 4: the band of the radio.
 std::vector<Rule> BandRows() {
     return {
-        Text([](RuleCall& c) { return Megahertz(GetRadioInfoMinFrequency(c.image)); }),
-        Text([](RuleCall& c) { return Megahertz(GetRadioInfoMaxFrequency(c.image)); }),
-        [](RuleCall& c) -> Value {
-            const std::optional<std::uint8_t> destination = GetDestinationCode(c.image);
-            if (!destination)
-                return std::nullopt;
-            return RelatedLabel(Tables::ChannelStep(*destination),
-                                static_cast<int>(GetRadioInfoBandType(c.image)), c.code);
-        },
+        HeldIn(kRadioInformation,
+               Text([](RuleCall& c) { return Megahertz(GetRadioInfoMinFrequency(c.image)); })),
+        HeldIn(kRadioInformation,
+               Text([](RuleCall& c) { return Megahertz(GetRadioInfoMaxFrequency(c.image)); })),
+        HeldIn(kRadioInformation,
+               [](RuleCall& c) -> Value {
+                   const std::optional<std::uint8_t> destination = GetDestinationCode(c.image);
+                   if (!destination)
+                       return std::nullopt;
+                   return RelatedLabel(Tables::ChannelStep(*destination),
+                                       static_cast<int>(GetRadioInfoBandType(c.image)), c.code);
+               }),
         Text([](RuleCall&) { return FormatString("%3.1f", LoadDefaultSplit() / 10.0); }),
     };
 }
@@ -312,8 +328,11 @@ Value EmergencySelectedChannel(RuleCall& c) {
     return channel == kNoEntry ? GetCommonWordText("No CH") : FormatString("%02u", channel + 1);
 }
 
-// List 35, row 3: "None" while no channel announces itself.
+// List 35, row 3: "None" while no channel announces itself; blank without
+// the radio's channel count.
 Value NoAnnouncement(RuleCall& c) {
+    if (!c.image->Holds(kRadioInformation))
+        return " ";
     const int count = std::min(static_cast<int>(GetRadioInfoMaxCh(c.image)), kChannelCount);
     for (int channel = 0; channel < count; ++channel) {
         const std::uint32_t setting = ReadStoredField(kField_ChannelAnnounceType, c.image->bytes, channel);
@@ -377,16 +396,17 @@ std::vector<Rule> Repeat(Rule rule, int count) {
 }
 
 const Rule kPriCheckTime = Label(Tables::PriCheckTime, ScanSetting(kField_ScanListPriCheckTime));
-const Rule kCtcssTailElimination = Label(Tables::CtcssTailElimination, Stored(GetCommonCtcssTailElimination));
+const Rule kCtcssTailElimination = StoredLabel(Tables::CtcssTailElimination, GetCommonCtcssTailElimination);
 const Rule kTimeOutTimer = Label(Tables::TimeOutTimer, ChannelField(kField_ChannelTot));
 const Rule kTxPowerType =
-    Text([](RuleCall& c) { return FormatString("%u W", GetRadioInfoTxPowerType(c.image)); });
+    HeldIn(kRadioInformation,
+           Text([](RuleCall& c) { return FormatString("%u W", GetRadioInfoTxPowerType(c.image)); }));
 const Rule kScanRevert = Label(Tables::ScanRevertCh, ScanSetting(kField_ScanListScanRevertCh));
-const Rule kLighting = Label(Tables::DisableEnable, Stored(GetSetModeLighting));
-const Rule kKeyBeep = Label(Tables::DisableEnable, Stored(GetCommonKeyBeep));
-const Rule kBeepLevel = Label(Tables::Numbers0To15, Stored(GetSetModeBeepLevel));
-const Rule kKeyHoldingTime = Label(Tables::KeyHoldingTime, Stored(GetCommonKeyHoldingTime));
-const Rule kPrivateCall = Label(Tables::EnableDisable, Stored(GetDmrCommonPrivateCall));
+const Rule kLighting = StoredLabel(Tables::DisableEnable, GetSetModeLighting);
+const Rule kKeyBeep = StoredLabel(Tables::DisableEnable, GetCommonKeyBeep);
+const Rule kBeepLevel = StoredLabel(Tables::Numbers0To15, GetSetModeBeepLevel);
+const Rule kKeyHoldingTime = StoredLabel(Tables::KeyHoldingTime, GetCommonKeyHoldingTime);
+const Rule kPrivateCall = StoredLabel(Tables::EnableDisable, GetDmrCommonPrivateCall);
 const Rule kScanTalkBack = Label(Tables::EnableDisable, ScanSetting(kField_ScanListTalkBack));
 const Rule kScanBeep = Label(Tables::EnableDisable, ScanSetting(kField_ScanListScanBeep));
 const Rule kScanEdit = Label(Tables::EnableDisable, ScanSetting(kField_ScanListScanEdit));
@@ -418,7 +438,7 @@ Rule AccDefaultPort() {
         static std::uint32_t (*const kPorts[])(const RadioDataImage*) = {
             GetBackupAccDefaultPort1, GetBackupAccDefaultPort2, GetBackupAccDefaultPort3,
             GetBackupAccDefaultPort4};
-        return RelatedLabel(Tables::OffOn(), static_cast<int>(kPorts[(c.list - 164) / 2](c.image)), c.code);
+        return StoredLabel(Tables::OffOn, kPorts[(c.list - 164) / 2])(c);
     };
 }
 
@@ -426,32 +446,31 @@ std::vector<ListRules> BuildListRules() {
     const Rule none;
     return {
         // Main screen: channel grid, channel information, group list and information, ANI screens.
-        {0, 0, {Text([](RuleCall& c) { return std::to_string(GetRadioInfoMaxCh(c.image)); })}},
+        {0, 0, {HeldIn(kRadioInformation, Text([](RuleCall& c) {
+                           return std::to_string(GetRadioInfoMaxCh(c.image));
+                       }))}},
         {1, 1, {kPriCheckTime, Key(50)}},
-        {2, 2, {Label(Tables::DisplayType, Stored(GetRadioInfoDisplayType))}},
+        {2, 2, {StoredLabel(Tables::DisplayType, GetRadioInfoDisplayType)}},
         {3, 3, Then(BandRows(), {When(kAnalogRx, Led(2)), When(RowNotShown(5), Led(12))})},
         {4, 4, Then(BandRows(), {When(kAnalogTx, Led(1)), When(RowNotShown(5), Led(11))})},
         {5,
          5,
-         {Label(Tables::Numbers0To15, ChannelField(kField_ChannelColorCodeLow)), none, none, none,
-          Led(12)}},
+         {Label(Tables::Numbers0To15, ChannelField(kField_ChannelColorCodeLow)), none, none, none, Led(12)}},
         {6,
          6,
          {Label(Tables::Numbers0To15, ChannelField(kField_ChannelColorCodeHigh)), none, kPrivateCall, Key(75),
           Led(11)}},
         {7, 7, Repeat(RxGroupMember, 9)},
-        {8, 8, {kPrivateCall, Label(Tables::EnableDisable, Stored(GetDmrCommonPrivateCallReceiveTone))}},
+        {8, 8, {kPrivateCall, StoredLabel(Tables::EnableDisable, GetDmrCommonPrivateCallReceiveTone)}},
         {9, 9, Repeat(ContactSetting, 4)},
-        {10, 10, {kCtcssTailElimination, Label(Tables::DisableEnable, Stored(GetSetModeBell)), Key(1)}},
+        {10, 10, {kCtcssTailElimination, StoredLabel(Tables::DisableEnable, GetSetModeBell), Key(1)}},
         {11, 11, {kCtcssTailElimination}},
         {12, 12, Repeat(ChannelAni(), 8)},
         {13, 13, Repeat(Sdl1200Entry, 2)},
         {14, 14, {Led(4)}},
         {15, 15, {RssiThreshold, ResearchTime}},
         {16, 16, {Key(101)}},
-        {17,
-         17,
-         {kTimeOutTimer, kTxPowerType, When(kAnalogTx, Led(1)), When(RowNotShown(3), Led(11))}},
+        {17, 17, {kTimeOutTimer, kTxPowerType, When(kAnalogTx, Led(1)), When(RowNotShown(3), Led(11))}},
         {18, 18, {kTimeOutTimer, Key(4), Led(6)}},
         {19, 19, {kTimeOutTimer, kTxPowerType, Key(4), Led(6)}},
         {20,
@@ -462,50 +481,44 @@ std::vector<ListRules> BuildListRules() {
         {22, 22, {Key(24), EmergencyChannelChoice, EmergencySelectedChannel}},
         {23,
          23,
-         {Label(Tables::MicGain, Stored(GetCommonIntMicGain)),
-          Label(Tables::MicGain, Stored(GetCommonExtMicGain1))}},
+         {StoredLabel(Tables::MicGain, GetCommonIntMicGain),
+          StoredLabel(Tables::MicGain, GetCommonExtMicGain1)}},
         {24,
          24,
-         {Key(12), When(HasDotDisplay, Key(13)), Label(Tables::VoxOffset, Stored(GetSetModeVoxOffset)), none,
+         {Key(12), When(HasDotDisplay, Key(13)), StoredLabel(Tables::VoxOffset, GetSetModeVoxOffset), none,
           Led(8)}},
         {25, 25, {Key(85)}},
         {26,
          26,
-         {Key(5), When(kAnalogRx, Label(Tables::EncrCarrierFrequency, Stored(GetCommonEncrCarrierFreq))),
-          When(kDigitalRx, Label(Tables::PrivacyType, Stored(GetDmrCommonPrivacyType))), Led(7)}},
+         {Key(5), When(kAnalogRx, StoredLabel(Tables::EncrCarrierFrequency, GetCommonEncrCarrierFreq)),
+          When(kDigitalRx, StoredLabel(Tables::PrivacyType, GetDmrCommonPrivacyType)), Led(7)}},
         {28,
          28,
-         {Label(Tables::PrxsMode, Stored(GetCommonPrxsMode)),
-          Label(Tables::DisableEnable, Stored(GetCommonPrxsBeep)),
-          Label(Tables::PrxsTxTime, Stored(GetCommonPrxsTxTime))}},
+         {StoredLabel(Tables::PrxsMode, GetCommonPrxsMode),
+          StoredLabel(Tables::DisableEnable, GetCommonPrxsBeep),
+          StoredLabel(Tables::PrxsTxTime, GetCommonPrxsTxTime)}},
         {29, 29, {kLighting}},
         {30, 30, {kKeyBeep, kBeepLevel}},
-        {32, 32, {Label(Tables::AfOutputLevel, Stored(GetCommonAfOutputLevel))}},
+        {32, 32, {StoredLabel(Tables::AfOutputLevel, GetCommonAfOutputLevel)}},
         {33,
          33,
          {Key(56), Led(10),
-          When(kDigitalRx, Label(Tables::TaHangTime, Stored(GetDmrCommonTaGroupCallHangTime))),
-          When(kDigitalRx, Label(Tables::TaHangTime, Stored(GetDmrCommonTaPrivateCallHangTime)))}},
-        {35, 35, {Label(Tables::DisableEnable, Stored(GetCommonWordBit8)), Key(21), NoAnnouncement}},
+          When(kDigitalRx, StoredLabel(Tables::TaHangTime, GetDmrCommonTaGroupCallHangTime)),
+          When(kDigitalRx, StoredLabel(Tables::TaHangTime, GetDmrCommonTaPrivateCallHangTime))}},
+        {35, 35, {StoredLabel(Tables::DisableEnable, GetCommonWordBit8), Key(21), NoAnnouncement}},
         {36,
          36,
          {none, none,
           When([](const RuleCall& c) { return GetCommonPowerOnCondition(c.image) == kGroupScanPowerOn; },
-               Label(Tables::PowerOnCondition, Stored(GetCommonPowerOnCondition))),
+               StoredLabel(Tables::PowerOnCondition, GetCommonPowerOnCondition)),
           none, kScanEdit}},
-        {37,
-         37,
-         {Key(48), Key(53), Led(4), kScanTalkBack, kScanRevert, kScanBeep, kScanEdit, ScanDisplay}},
+        {37, 37, {Key(48), Key(53), Led(4), kScanTalkBack, kScanRevert, kScanBeep, kScanEdit, ScanDisplay}},
         {38,
          38,
-         {Key(39), Key(40), Key(41), Label(Tables::DisableEnable, Stored(GetCommonPri2ChBeep)),
-          kPriCheckTime}},
+         {Key(39), Key(40), Key(41), StoredLabel(Tables::DisableEnable, GetCommonPri2ChBeep), kPriCheckTime}},
 
         // Power Saving, Front Panel pages 1 and 2, Key Function.
-        {39,
-         39,
-         {Led(1), Led(2), Led(11), Led(12), Led(6), Led(8), Led(3),
-          Led(4), Led(7), Led(10), Led(0)}},
+        {39, 39, {Led(1), Led(2), Led(11), Led(12), Led(6), Led(8), Led(3), Led(4), Led(7), Led(10), Led(0)}},
         {40, 42, {Key(3)}},
         {43, 45, {Led(0)}},
         {46, 48, {Key(102)}},
@@ -526,9 +539,9 @@ std::vector<ListRules> BuildListRules() {
         {66, 66, {kLighting, Key(56)}},
         {67,
          67,
-         {kLighting, Label(Tables::DisableEnable, Stored(GetPortableLowBatteryAlert)),
-          Label(Tables::DisableEnable, Stored(GetPortableTxLowBatteryAlert)),
-          Label(LowBatteryAlertIntervalOptions, Stored(GetPortableLowBatteryAlertInterval))}},
+         {kLighting, StoredLabel(Tables::DisableEnable, GetPortableLowBatteryAlert),
+          StoredLabel(Tables::DisableEnable, GetPortableTxLowBatteryAlert),
+          StoredLabel(LowBatteryAlertIntervalOptions, GetPortableLowBatteryAlertInterval)}},
         {68, 78, Then({kKeyBeep}, Repeat(KeyFunctionSetting(2), 10))},
         {79, 89, Then({kKeyHoldingTime, kKeyBeep}, Repeat(KeyFunctionSetting(3), 10))},
         {90, 101, {kKeyBeep}},
@@ -544,7 +557,7 @@ std::vector<ListRules> BuildListRules() {
         {135, 148, {Key(24)}},
         {149, 150, {Key(24), kLighting}},
         {151, 154, {Key(24)}},
-        {155, 155, {Label(Tables::EnableDisable, Stored(GetCommonRadioToRadioClone))}},
+        {155, 155, {StoredLabel(Tables::EnableDisable, GetCommonRadioToRadioClone)}},
         {156, 163, {ChannelTag(), Frequency(false), Frequency(true), KeyOfList(156, 42, 4), Key(46)}},
         {164, 171, {AccDefaultPort()}},
         {172, 203, {ChannelTag(), Frequency(false), Frequency(true)}},
@@ -552,7 +565,7 @@ std::vector<ListRules> BuildListRules() {
         {205, 205, {Frequency(false), Frequency(true)}},
         {206, 207, {Key(10)}},
         {208, 208, {Key(15)}},
-        {209, 209, {Label(Tables::OffOn, Stored(GetPasswordProgrammingPassword))}},
+        {209, 209, {StoredLabel(Tables::OffOn, GetPasswordProgrammingPassword)}},
         {211, 211, {Key(50)}},
         {212, 212, {Key(51)}},
         {213, 214, {Key(10), Label(Tables::Numbers0To15, CurrentCode())}},
@@ -561,8 +574,8 @@ std::vector<ListRules> BuildListRules() {
         {220, 220, {Key(21)}},
         {221,
          221,
-         {Label(Tables::EnableDisable, Stored(GetSetModeKeyLock)),
-          Label(Tables::EnableDisable, Stored(GetSetModePttLock))}},
+         {StoredLabel(Tables::EnableDisable, GetSetModeKeyLock),
+          StoredLabel(Tables::EnableDisable, GetSetModePttLock)}},
         {222, 222, {Key(1)}},
         {223, 223, {Key(8)}},
         {224, 224, {Key(4), Led(6)}},
@@ -593,10 +606,10 @@ std::vector<ListRules> BuildListRules() {
         {247, 249, {KeyOfList(247, 65, 5), FiveToneCode}},
         {250,
          250,
-         {KeyOfList(247, 65, 5), FiveToneCode, Label(Tables::DisableEnable, Stored(GetMobileOffHookCall4))}},
+         {KeyOfList(247, 65, 5), FiveToneCode, StoredLabel(Tables::DisableEnable, GetMobileOffHookCall4)}},
         {251,
          251,
-         {KeyOfList(247, 65, 5), FiveToneCode, Label(Tables::DisableEnable, Stored(GetMobileOnHookCall5))}},
+         {KeyOfList(247, 65, 5), FiveToneCode, StoredLabel(Tables::DisableEnable, GetMobileOnHookCall5)}},
         {252, 252, {Key(24)}},
         {253, 254, {kLighting}},
         {255, 255, {Key(5)}},

@@ -197,6 +197,7 @@ protected:
 const std::vector<Way>& BlockChangeWaysTest::Ways() {
     using T = BlockChangeWaysTest;
     static const std::vector<Way> ways = {
+        // The keys show blank and take no choice where the data lack them.
         {"Key Function's OK", kKeyFunction, kKeyFunctionItem, Lacking::FromUpload,
          [](T& t) {
              t.modal.Expect(CKeyFunctionDlg::IDD, [](CDialog& screen) {
@@ -206,7 +207,7 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              });
              t.Command(ID_COMMON_KEY_FUNCTION);
          },
-         true, true, "Side1 Press"},
+         false, true, nullptr, true},
         {"W/N of CH 3 in its Channel Information popup", kChannels1To32, kChListItem, Lacking::FromUpload,
          [](T& t) {
              t.modal.Expect<CCHInformation>([](CCHInformation& popup) {
@@ -340,7 +341,8 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
          true, true, "CH 2", false, kChannels1To32},
         // Two rows pasted over CH 32 and CH 33, whose record the data lack:
         // CH 32 is not taken alone.
-        {"Edit > Copy of CH 3-4's rows, Edit > Paste on CH 32", kChannels33To64, kChListItem, Lacking::FromFile,
+        {"Edit > Copy of CH 3-4's rows, Edit > Paste on CH 32", kChannels33To64, kChListItem,
+         Lacking::FromFile,
          [](T& t) {
              t.SelectChannels({kAnalogChannel, kAnalogChannel + 1});
              t.Command(ID_EDIT_COPY);

@@ -45,8 +45,8 @@
 namespace {
 
 constexpr int kInfoColumn = 5;
-constexpr std::uint16_t kSetMode = 8; // Beep Level, held wherever Miscellaneous' OK sets it
-constexpr std::uint16_t kCommon = 14;  // Key Beep and Radio to Radio Clone
+constexpr std::uint16_t kSetMode = 8;   // Beep Level, held wherever Miscellaneous' OK sets it
+constexpr std::uint16_t kCommon = 14;   // Key Beep and Radio to Radio Clone
 constexpr std::uint16_t kPassword = 24; // the programming password locks the clone
 // A 5-Tone status names its tag by number (block 187); status 0's own tag
 // lies in custom tags block 138.
@@ -163,18 +163,22 @@ protected:
 };
 
 TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReachesTheRadio) {
-    const auto keyFunctionOk = [this] {
-        modal.Expect(CKeyFunctionDlg::IDD, [](CDialog& d) {
-            ChooseAnother(d.GetDlgItem(IDC_KEY_FUNCTION_SIDE1_PRESS));
+    // A setting the data lack shows blank and offers no choice; OK stores nothing there.
+    const auto expectBlank = [](CWnd* control) {
+        EXPECT_FALSE(control->IsWindowEnabled());
+        EXPECT_EQ(control->SendMessage(CB_GETCURSEL), CB_ERR);
+    };
+    const auto keyFunctionOk = [this, expectBlank] {
+        modal.Expect(CKeyFunctionDlg::IDD, [expectBlank](CDialog& d) {
+            expectBlank(d.GetDlgItem(IDC_KEY_FUNCTION_SIDE1_PRESS));
             UserInput::Click(d.GetDlgItem(IDOK));
         });
         Command(ID_COMMON_KEY_FUNCTION);
     };
-    const auto miscellaneousOk = [this] {
-        modal.Expect(CMiscDlg::IDD, [](CDialog& d) {
+    const auto miscellaneousOk = [this, expectBlank] {
+        modal.Expect(CMiscDlg::IDD, [expectBlank](CDialog& d) {
             auto& misc = dynamic_cast<CMiscDlg&>(d);
-            ChooseAnother(misc.Page1()->GetDlgItem(IDC_MISC_PAGE1_KEY_BEEP));
-            ChooseAnother(misc.Page1()->GetDlgItem(CMiscPage1Dlg::kBeepLevel));
+            expectBlank(misc.Page1()->GetDlgItem(IDC_MISC_PAGE1_KEY_BEEP));
             UserInput::Click(d.GetDlgItem(IDOK));
         });
         Command(ID_COMMON_MISCELLANEOUS);
@@ -207,9 +211,9 @@ TEST_F(EditsOfBlocksNotHeldTest, AChangeToABlockNotHeldIsRefusedToldAndNeverReac
         // is one edit, refused whole, so it keeps its bytes as well.
         std::uint16_t alsoSet;
     } cases[] = {
-        {"Key Function's OK", Gap::UploadRefused, 17, "Side1 Press", 6, keyFunctionOk, 0},
-        {"Key Function's OK", Gap::FileWithout, 17, "Side1 Press", 6, keyFunctionOk, 0},
-        {"Miscellaneous' OK", Gap::UploadRefused, 14, "Key Beep", 11, miscellaneousOk, kSetMode},
+        {"Key Function's OK", Gap::UploadRefused, 17, nullptr, 6, keyFunctionOk, 0},
+        {"Key Function's OK", Gap::FileWithout, 17, nullptr, 6, keyFunctionOk, 0},
+        {"Miscellaneous' OK", Gap::UploadRefused, 14, nullptr, 11, miscellaneousOk, 0},
         {"5-Tone Status' OK", Gap::FileWithout, kStatusTags, "TAG of No. 0", 29, fiveToneStatusOk,
          kFiveToneStatus},
         {"CH 1's CH Info cell", Gap::UploadRefused, 33, nullptr, 1, channelInformationCell, 0},

@@ -20,11 +20,7 @@
 #include "data/radio/RadioBand.h"
 #include "digital/DigitalScreens.h"
 #include "groups/CZoneInfoDlg.h"
-#include "groups/GroupScreens.h"
-#include "groups/allocation/CZoneAllocationDlg.h"
-#include "groups/allocation/zone_allocation_grid.h"
 #include "signalling/C2ToneSettingDlg.h"
-#include "signalling/CDtmfDialingDlg.h"
 #include "signalling/SignallingScreens.h"
 #include "signalling/TwoToneListCells.h"
 #include "signalling/fivetone/C5ToneStatusDlg.h"
@@ -53,11 +49,8 @@ constexpr int kCopiedChannel = 4; // CH 5, in the block the source lacks
 constexpr int kTarget = 1;        // CH 2
 
 constexpr std::uint16_t kRadioInfoBlock = 5; // Max CH and the band among it
-constexpr std::uint16_t kCommon = 14;           // the groups' channel selection among it
-constexpr std::uint16_t kSpeedDial = 65;        // DTMF Dialing's codes and their tag numbers
-constexpr std::uint16_t kTwoToneCodeTable = 68; // 2-Tone Setting's tones
-constexpr std::uint16_t kTwoToneCommon = 69;    // its decode precision among them
-constexpr std::uint16_t kGroupTags = 110;       // custom tags 1-64, the groups' among them
+constexpr std::uint16_t kCommon = 14;        // the groups' channel selection among it
+constexpr std::uint16_t kTwoToneCommon = 69; // its decode precision among them
 
 const std::string kFileLacks =
     "The data file these data were opened from lacks these settings, so the data do not hold them and what "
@@ -239,33 +232,6 @@ TEST_F(RefusalWordsTest, EachWayNamesWhatItRefusedAsItsWindowShowsItAndWhereTheB
          kFileLacks + "TAG of No. 0" + kUploadAdvice},
         {"5-Tone Table's OK of a tone typed into its grid", T::FiveToneTableOk,
          kFileLacks + "USER1 of No. 0" + kUploadAdvice},
-        // The OK reads the first code's tag number to store its name: that
-        // store decided on the blank too.
-        {"DTMF Dialing's OK of the first code typed",
-         T::ScreenOk<CDtmfDialingDlg>(
-             DtmfDialingScreen, kSpeedDial,
-             [](CDtmfDialingDlg& d) { UserInput::Type(d.GetDlgItem(CDtmfDialingDlg::kFirstCode), "123"); }),
-         kFileLacks + "DTMF Code, TAG of DTMF Code" + kUploadAdvice},
-        {"2-Tone Setting's OK of tone 0 typed",
-         T::ScreenOk<C2ToneSettingDlg>(TwoToneSettingScreen, kTwoToneCodeTable,
-                                       [](C2ToneSettingDlg& d) {
-                                           UserInput::Type(d.GetDlgItem(C2ToneSettingDlg::kFirstTone),
-                                                           "1000");
-                                       }),
-         kFileLacks + "Frequency (Hz) of Tone 0" + kUploadAdvice},
-        // Its grid's columns are the groups.
-        {"Group Allocation's OK of group 01's TAG typed on data lacking the groups' tags",
-         T::ScreenOk<CZoneAllocationDlg>(GroupAllocationScreen, kGroupTags,
-                                         [](CZoneAllocationDlg& d) {
-                                             CVSFlexGrid* grid = d.Grid();
-                                             UserInput::Focus(grid);
-                                             grid->SetRow(kAllocationTagRow);
-                                             grid->SetCol(1);
-                                             UserInput::TypeAtCaret("R");
-                                             UserInput::TypeAtCaret("ELAY");
-                                             UserInput::Key(Qt::Key_Return);
-                                         }),
-         kFileLacks + "Group TAG of Group 01" + kUploadAdvice},
         // The band rules' blocks: FrequencyEntryOnLackingDataTest.
         // Its tones are checked against its decode precision.
         {"2-Tone Setting's OK of tone 0 typed on data lacking its common settings",

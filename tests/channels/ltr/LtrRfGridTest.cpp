@@ -85,6 +85,26 @@ TEST_F(LtrRfGridTest, AChannelWithoutASlotIsGreyAndCannotBeEdited) {
     EXPECT_EQ(BackColor(7, 9), GridCellState::kNormalColor);
 }
 
+// A channel whose record the data lack is blank past its number and takes
+// no key; where they lack the in-use bits the number takes none either.
+TEST_F(LtrRfGridTest, ARowTheDataDoNotHoldIsBlankAndTakesNoKey) {
+    constexpr std::uint16_t kChannels33To64 = 34;
+    image->held.Remove(kChannels33To64);
+    Open();
+    for (int column = 1; column <= 14; ++column) {
+        EXPECT_EQ(Text(32, column), "") << "column " << column;
+        EXPECT_FALSE(pane.IsCellEditable(32, column)) << "column " << column;
+        EXPECT_EQ(pane.IsCellEditable(31, column), !LtrRfRowSet::IsUnstoredColumn(column))
+            << "column " << column;
+    }
+    EXPECT_EQ(Text(31, 2), "146.77500");
+    EXPECT_FALSE(pane.IsCellEditable(32, 0));
+    EXPECT_TRUE(pane.IsCellEditable(31, 0));
+    image->held.Remove(26); // the in-use bits
+    pane.RefreshFromImage();
+    EXPECT_FALSE(pane.IsCellEditable(31, 0));
+}
+
 TEST_F(LtrRfGridTest, FrequenciesTypedOrPasted) {
     Open();
     struct Case {

@@ -68,6 +68,49 @@ TEST_F(RelatedItemFillTest, RowsWithoutAValueLeaveNoGapAndNamesStayWithTheirValu
               (Rows{{"VOX Key", "P1(Press)"}, {"VOX Offset", "-2 dB"}, {"VOX(LED)", "Red"}}));
 }
 
+// A value read from a block the data do not hold shows blank, beside the
+// values of the blocks they hold.
+TEST_F(RelatedItemFillTest, AValueOfABlockTheDataLackShowsBlank) {
+    image.SetVariant(3);
+    image.SetByte(119320, 0xFE);
+    image.SetByte(120304, 1);
+    image.SetByte(120240 + 2, 12); // P1 press: VOX
+    image.SetWord(119224, 1360);
+    image.SetWord(119226, 1740);
+    const struct {
+        const char* what;
+        int id;
+        std::uint16_t lacking;
+        Rows rows;
+    } cases[] = {
+        {"Max CH", 1340000, 5, {{"Max CH", " "}}},
+        {"VOX without the mobile keys",
+         361341063,
+         18,
+         {{"VOX Key", " "}, {"VOX Offset", "-2 dB"}, {"VOX(LED)", "Red"}}},
+        {"VOX without the set mode",
+         361341063,
+         8,
+         {{"VOX Key", "P1(Press)"}, {"VOX Offset", " "}, {"VOX(LED)", "Red"}}},
+        {"VOX without the LEDs",
+         361341063,
+         20,
+         {{"VOX Key", "P1(Press)"}, {"VOX Offset", "-2 dB"}, {"VOX(LED)", " "}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        image.Image()->held = DataTypeSet::Every();
+        image.Image()->held.Remove(test.lacking);
+        EXPECT_EQ(Fill(test.id), test.rows);
+    }
+    // The band's limits and step.
+    image.Image()->held.Remove(5);
+    const Rows band = Fill(61341063);
+    ASSERT_GE(band.size(), 3u);
+    for (std::size_t row = 0; row < 3; ++row)
+        EXPECT_EQ(band[row].second, " ") << band[row].first;
+}
+
 struct AnalogCase {
     int id;
     bool analog;
