@@ -15,6 +15,7 @@ constexpr std::size_t kContactRows = 34;
 constexpr std::size_t kAutoSearchRows = 34;
 constexpr int kOfferedContacts = 32;
 constexpr int kPageSignalingType = 3;
+constexpr std::uint16_t kRadioInformation = 5; // the display type
 constexpr int kDigitalSearchKind = 6;
 constexpr int kGroupCount = 32;
 constexpr int kAnnounceUserFirstKey = 512 + 17;
@@ -34,8 +35,14 @@ OptionTable MakePllRef() {
     return rows;
 }
 
-// The display types whose radios page.
+// The display types whose radios page. Data that lack the radio
+// information cannot tell the display, so they leave no row out: a blank
+// display type would drop "Page", and a channel holding it would show
+// blank and take another type the user never chose (the grid's cell offers
+// "Page" on every radio).
 bool OffersPage(const RadioDataImage* image) {
+    if (!image->Holds(kRadioInformation))
+        return true;
     const std::uint32_t type = GetRadioInfoDisplayType(image);
     return type == 2 || type == 3 || type == 5 || type == 6;
 }

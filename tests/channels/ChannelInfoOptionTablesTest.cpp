@@ -53,7 +53,7 @@ TEST_F(ChannelInfoOptionTablesTest, ScanListsFollowTheRadiosGroupCount) {
     }
 }
 
-TEST_F(ChannelInfoOptionTablesTest, PageIsOfferedOnlyOnDisplayTypesThatPage) {
+TEST_F(ChannelInfoOptionTablesTest, PageIsOfferedOnDisplayTypesThatPageAndWhereTheDisplayIsUnknown) {
     for (std::uint8_t type = 0; type <= 7; ++type) {
         image->bytes[119213] = type;
         FillInfoSignalingTypeOptions(image);
@@ -64,6 +64,13 @@ TEST_F(ChannelInfoOptionTablesTest, PageIsOfferedOnlyOnDisplayTypesThatPage) {
         EXPECT_EQ(Labels(InfoSignalingTypeOptions().data()), expected) << int(type);
     }
     EXPECT_EQ(InfoSignalingTypeOptions().size(), 6u);
+    // Data that lack the radio information cannot tell the display (a
+    // blank of 0xFF would drop "Page"): nothing is left out.
+    image->bytes[119213] = 1;
+    image->LeaveBlank(5);
+    FillInfoSignalingTypeOptions(image);
+    EXPECT_EQ(Labels(InfoSignalingTypeOptions().data()),
+              (std::vector<std::string>{"-------", "2-Tone", "5-Tone", "Page"}));
 }
 
 TEST_F(ChannelInfoOptionTablesTest, PllRefCopyShowsStandardWhileTheTableKeepsRef1) {

@@ -202,6 +202,33 @@ TEST_F(FrequencyEntryOnLackingDataTest, RxTypedOnDataLackingTheBandRulesIsRefuse
     }
 }
 
+// Whether a radio pages is its display type, which data lacking the radio
+// information cannot tell: the page's Signaling Type leaves no type out
+// there, and "Page" chosen on CH 3 is stored as on data that page.
+TEST_F(FrequencyEntryOnLackingDataTest, PageChosenOnDataLackingTheDisplayTypeIsStored) {
+    constexpr int kPageType = 3;
+    constexpr std::size_t kSignalingTypeByte = 126438 + 64 * kChannel; // the high nibble
+    for (const std::uint16_t lacking : {std::uint16_t{0}, kRadioInformation}) {
+        SCOPED_TRACE(testing::Message() << "the file lacking " << lacking);
+        Open(lacking);
+        if (lacking == 0)
+            Doc()->GetWorkingImage()->bytes[119213] = 2; // a display that pages
+        ShowPage(false);
+        ShowPage(true);
+        CComboBox* listNo = Page()->GetListCombo();
+        if (listNo->GetCurSel() != kChannel)
+            UserInput::ChooseComboItem(listNo, kChannel);
+        const std::size_t boxes = messageBoxes.Records().size();
+        auto* type = static_cast<CComboBox*>(Page()->GetDlgItem(kInfoSignalingType));
+        const int page = type->FindStringExact(-1, "Page");
+        ASSERT_GE(page, 0) << "Page is not offered";
+        UserInput::ChooseComboItem(type, page);
+        UserInput::ProcessEvents();
+        EXPECT_EQ(Doc()->GetWorkingImage()->bytes[kSignalingTypeByte] >> 4, kPageType);
+        EXPECT_EQ(BoxesSince(boxes), std::vector<std::string>{});
+    }
+}
+
 // RX 100 MHz on the file's radio of 136-174 MHz, a home-market radio: the
 // band's lower edge is stored wherever it is typed, as the channel grid
 // stores it; the places that warn as they store warn once.

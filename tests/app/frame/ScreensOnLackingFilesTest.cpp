@@ -16,6 +16,8 @@
 #include "channels/pane/ChannelList.h"
 #include "channels/popups/CChSetupPopup.h"
 #include "data/fields/settings/ChannelRecordFields.h"
+#include "data/fields/settings/CommonFields.h"
+#include "data/fields/settings/EmergencyFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "groups/GroupScreens.h"
 #include "groups/allocation/CZoneAllocationDlg.h"
@@ -27,6 +29,7 @@
 #include "settings/emergency/CEmergencyAdvDlg.h"
 #include "settings/frontpanel/CFrontPanelPage2Dlg.h"
 #include "settings/misc/CMiscDlg.h"
+#include "settings/misc/CMiscPage1Dlg.h"
 #include "signalling/C2ToneSettingDlg.h"
 #include "signalling/SignallingScreens.h"
 #include "ui/panes/ViewScreens.h"
@@ -43,6 +46,7 @@ constexpr std::uint16_t kRadioInformation = 5;
 constexpr std::uint16_t kSetMode = 8;
 constexpr std::uint16_t kCommon = 14;
 constexpr std::uint16_t kFrontPanelLeds = 20;
+constexpr std::uint16_t kPassword = 24;
 constexpr std::uint16_t kEmergency = 23;
 constexpr std::uint16_t kGroupStatus = 25;
 constexpr std::uint16_t kChannelAllocation = 26;
@@ -224,6 +228,41 @@ TEST_F(ScreensOnLackingFilesTest, AnOkChangesOnLackingDataWhatItChangesOnTheFull
                 expected.insert(at);
         EXPECT_EQ(lacking.changed, expected);
     }
+}
+
+// A radio whose programming password is on and whose clone the data hold
+// enabled: Miscellaneous' OK with Key Beep changed stores the clone
+// "Disable" on the full data, and on data lacking the password leaves it as
+// they hold it, the rest as on the full data (Key Beep shares its byte).
+TEST_F(ScreensOnLackingFilesTest, MiscellaneousOnDataLackingThePasswordTakesAllButTheClone) {
+    constexpr std::size_t kCloneByte = 120152;
+    constexpr std::uint8_t kCloneDisabled = 0x20;
+    std::vector<std::uint8_t> after[2];
+    for (const std::uint16_t lacking : {std::uint16_t{0}, kPassword}) {
+        SCOPED_TRACE(lacking);
+        OpenFile(WriteMixedChannelsFileLacking(dir, lacking, {{0, 4}, {0, 4}}, [](RadioDataImage* image) {
+            SetPasswordProgrammingPassword(image, 1);
+            SetCommonRadioToRadioClone(image, 0);
+        }));
+        const std::size_t boxes = messageBoxes.Records().size();
+        modal.Expect<CMiscDlg>([](CMiscDlg& screen) {
+            auto* keyBeep = static_cast<CComboBox*>(screen.Page1()->GetDlgItem(IDC_MISC_PAGE1_KEY_BEEP));
+            UserInput::ChooseComboItem(keyBeep, keyBeep->GetCurSel() == 0 ? 1 : 0);
+            screen.GotoDlgCtrl(screen.GetDlgItem(IDOK));
+            UserInput::Click(screen.GetDlgItem(IDOK));
+        });
+        Run(ID_COMMON_MISCELLANEOUS);
+        UserInput::ProcessEvents();
+        EXPECT_EQ(messageBoxes.Records().size(), boxes);
+        after[lacking == 0 ? 0 : 1] = ImageAndTags();
+    }
+    EXPECT_NE(after[0][kCloneByte] & kCloneDisabled, 0);
+    EXPECT_EQ(after[1][kCloneByte] & kCloneDisabled, 0);
+    after[1][kCloneByte] |= kCloneDisabled;
+    const auto [first, end] = Block(kPassword);
+    for (std::size_t at = first; at < end; ++at)
+        after[1][at] = after[0][at];
+    EXPECT_EQ(after[1], after[0]);
 }
 
 // The contact numbers come from the contact list: where the data lack it
