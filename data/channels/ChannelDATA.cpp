@@ -283,10 +283,13 @@ std::uint32_t ChannelDATA::GetSql() const {
     return sql > 3 ? kNone : sql;
 }
 
+// PRXS-1 takes the sub-audio codes Common's PRXS mode asks for: the mode is
+// read before anything is written, so what it decides (a code written or
+// none) is judged by that read.
 void ChannelDATA::SetPrxs(std::uint32_t mode) {
+    const std::uint32_t common = mode == 1 ? ReadStoredField(kField_CommonPrxsMode, m_image->bytes) : 0;
     WriteLimited(kField_ChannelPrxs, mode, 2, 3);
     if (mode == 1) {
-        const std::uint32_t common = ReadStoredField(kField_CommonPrxsMode, m_image->bytes);
         if (common == 0 || common == 1) {
             const std::uint32_t decoder = Read(kField_ChannelSubAudioDecType);
             if (decoder < 2 || decoder > 4) {

@@ -117,6 +117,12 @@ void EditJudge::ImageTaken(const RadioDataImage* image) {
             input.reads->Rebase(image);
 }
 
+void EditJudge::CopyCommitted(const RadioDataImage* copy, const RadioDataImage* target) {
+    for (Input& input : OpenInputs())
+        if (input.reads)
+            input.reads->CarryOver(copy, target);
+}
+
 DataTypeSet EditJudge::ReadSoFar() {
     const auto& inputs = OpenInputs();
     for (auto it = inputs.rbegin(); it != inputs.rend(); ++it)
@@ -149,6 +155,14 @@ void EditJudge::TextPasted(const std::string& text) {
     RadioDataImage* image = JudgedNow();
     if (image != nullptr && !copied.unheld.Empty() && text == copied.text)
         image->unheldSourceReads |= copied.unheld;
+}
+
+DataTypeSet EditJudge::ReadSoFarOf(const RadioDataImage* image) {
+    DataTypeSet read;
+    for (const Input& input : OpenInputs())
+        if (input.reads)
+            read |= input.reads->RecordedOf(image);
+    return read;
 }
 
 RadioDataImage* EditJudge::JudgedNow() {

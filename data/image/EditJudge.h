@@ -57,11 +57,17 @@ public:
     // (a file opened, a radio's result, a commit, a save's rules): what the
     // open inputs read of it before counts only where it changes from now.
     static void ImageTaken(const RadioDataImage* image);
+    // A screen's copy was committed into target: what the open inputs read
+    // of the copy decides what they change of target after the commit.
+    static void CopyCommitted(const RadioDataImage* copy, const RadioDataImage* target);
 
     // The blocks not held that the input open now read so far, of the image
     // it judges; empty outside an input. What the input copies out of the
     // data (a row's text to the clipboard) comes from these blocks.
     static DataTypeSet ReadSoFar();
+    // The blocks not held the inputs open now read so far of the image (the
+    // judged one, or a screen's copy an input read), outside showing.
+    static DataTypeSet ReadSoFarOf(const RadioDataImage* image);
     // The image judged at the input open now, or null.
     static RadioDataImage* JudgedNow();
 

@@ -163,6 +163,33 @@ void EditReads::Rebase(const RadioDataImage* image) {
     }
 }
 
+DataTypeSet EditReads::RecordedOf(const RadioDataImage* image) const {
+    if (image == m_judged)
+        return m_recorded;
+    DataTypeSet read;
+    if (const Watched* w = Find(image))
+        for (const AtRead& at : w->reads)
+            read |= at.blocks.notHeld;
+    return read;
+}
+
+void EditReads::CarryOver(const RadioDataImage* copy, const RadioDataImage* target) {
+    const Watched* from = Find(copy);
+    if (from == nullptr || from->reads.empty())
+        return;
+    EditRefusal blocks;
+    for (const AtRead& at : from->reads)
+        blocks |= at.blocks;
+    if (target == m_judged)
+        m_recorded |= blocks.notHeld;
+    const std::shared_ptr<const RadioImageHolder> now = SnapshotOf(target);
+    Watched& into = WatchedOf(target);
+    if (!into.reads.empty() && into.reads.back().image == now)
+        into.reads.back().blocks |= blocks;
+    else
+        into.reads.push_back({now, blocks});
+}
+
 void EditReads::Forget(const RadioDataImage* image) {
     std::erase_if(m_watched, [image](const Watched& w) { return w.image == image; });
     if (image == m_judged)

@@ -45,6 +45,9 @@ public:
     // The blocks not held read so far of the judged image and its scratch
     // copies, outside showing: what a change named now reached.
     const DataTypeSet& Recorded() const { return m_recorded; }
+    // The blocks not held read so far of the image (the judged one, or a
+    // screen's copy the input read), outside showing, changed after or not.
+    DataTypeSet RecordedOf(const RadioDataImage* image) const;
     // What was read of the image (the judged one, or a screen's copy the
     // input read) before it changed (as it is now): the blocks the data
     // lack, and those the data pasted from lack.
@@ -55,6 +58,10 @@ public:
     void Rebase(const RadioDataImage* image);
     // The image is no longer judged (a screen's copy dropped).
     void Forget(const RadioDataImage* image);
+    // A screen's copy the input read was committed into target: all it read
+    // of the copy, before or after the copy's last change, is read of target
+    // as it is now, so a later change of target in the same input counts it.
+    void CarryOver(const RadioDataImage* copy, const RadioDataImage* target);
     // The outermost showing ended: what it read with no store after it
     // decided nothing.
     void ShowingEnds();

@@ -34,8 +34,10 @@ EditRefusal CommitRadioImage(RadioDataImage* target, const EditCopy& copy, bool 
     if (target == nullptr || target == source)
         return refused;
     // A commit that changes nothing stores nothing, and nothing is refused.
-    if (CompareRadioImages(target, source, TagsTaken(target, source, withTags) ? 1 : 0) == 0)
+    if (CompareRadioImages(target, source, TagsTaken(target, source, withTags) ? 1 : 0) == 0) {
+        EditJudge::CopyCommitted(source, target);
         return refused;
+    }
     const DataTypeSet changed = ChangedDataTypes(target, source, withTags);
     for (std::uint16_t id : changed.Ids())
         if (!target->Holds(id))
@@ -54,5 +56,6 @@ EditRefusal CommitRadioImage(RadioDataImage* target, const EditCopy& copy, bool 
     std::memcpy(target->bytes, source->bytes, RadioDataImage::kSize);
     if (TagsTaken(target, source, withTags))
         std::memcpy(target->tagBuffer->bytes, source->tagBuffer->bytes, TagDataBuffer::kSize);
+    EditJudge::CopyCommitted(source, target);
     return refused;
 }
