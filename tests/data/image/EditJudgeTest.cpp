@@ -7,7 +7,8 @@
 // change the image's keeper took as its own (a radio's result). Showing
 // silences no store made while it lasts, a copy read instead of the image
 // is read as the image, and a screen's copy committed by the input that made
-// it is judged by what that input read of it. Text copied out by an input
+// it is judged by what that input read of it, and so is what the input
+// changes of the data the copy went into after the commit. Text copied out by an input
 // carries the blanks it was made from to the input that pastes it.
 #include "data/image/EditJudge.h"
 
@@ -215,6 +216,24 @@ TEST_F(EditJudgeTest, AScreensCopyIsJudgedForTheInputsOfTheWindowsOverItAndOfThe
     }
     EditJudge::InputEnds(0);
     EXPECT_TRUE(document.Image()->unheldReads.Empty());
+
+    // A chain of popups in one input: the first copy changed, then read
+    // (what it read decides the next popup), committed; the next copy's
+    // commit changes the document after that read, so the input counts it.
+    EditJudge::InputBegins(0);
+    {
+        EditCopy first(document.Image());
+        Change(first.Image());
+        Read(first.Image());
+        EXPECT_TRUE(CommitRadioImage(document.Image(), first, false).Empty());
+    }
+    {
+        EditCopy next(document.Image());
+        Store(next.Image());
+        EXPECT_TRUE(CommitRadioImage(document.Image(), next, false).Empty());
+    }
+    EditJudge::InputEnds(0);
+    EXPECT_EQ(document.Image()->unheldReads, DataTypeSet{kChannels1To32});
 }
 
 TEST_F(EditJudgeTest, AWriteWhileTheDataAreShownIsToldToTheHook) {
