@@ -9,8 +9,8 @@
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneMemberPositions.h"
 #include "data/groups/ZoneQueries.h"
-#include "data/image/EditReads.h"
 #include "data/image/RadioDataImage.h"
+#include "data/image/ShowingData.h"
 #include "data/radio/RadioVariantRules.h"
 #include "data/types/DataTypeRegistry.h"
 #include "data/types/HeldReads.h"
@@ -135,11 +135,6 @@ int CZoneList::PositionCount() const {
 bool CZoneList::ListsChannels() const {
     const int zone = Zone();
     return Layout() == 1 && zone >= 0 && !HoldsZoneRecord(m_image, zone);
-}
-
-void CZoneList::NoteRowsRead() {
-    if (!ListsChannels())
-        NoteGroupListRead(m_image);
 }
 
 int CZoneList::Layout() const {
@@ -469,10 +464,8 @@ void CZoneList::RefreshChannelGrid() {
             channels->RefreshTagColumn();
 }
 
-// A command over many rows moves the members as the rows show them.
 CZoneList::Batch::Batch(CZoneList& pane) : m_pane(pane) {
     ++m_pane.m_batchDepth;
-    NoteGroupListRead(m_pane.Image());
 }
 
 CZoneList::Batch::~Batch() {

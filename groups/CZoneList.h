@@ -99,9 +99,6 @@ public:
     int PositionCount() const;
     // The rows are the channels, not the group's positions (see above).
     bool ListsChannels() const;
-    // An edit of a row reads the groups' lists where the rows are positions
-    // of them: which channel a row holds comes from there.
-    void NoteRowsRead();
     // The channel count (Max CH; 512 when the stored value is out of range).
     int ChannelCount() const;
     // The layout of the middle row: 0 beside the channel grid, 1 the main grid.

@@ -173,7 +173,6 @@ bool ZoneListEditing::RunColumnAction(int column, int action) {
 bool ZoneListEditing::NextOption(long gridRow, int column) {
     RadioDataImage* image = m_pane.Image();
     const NamedDirectEdit edit(image, m_pane.CellSettingName(gridRow, column));
-    m_pane.NoteRowsRead();
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
@@ -199,7 +198,6 @@ bool ZoneListEditing::NextOption(long gridRow, int column) {
 bool ZoneListEditing::ToggleCheck(long gridRow, int column) {
     RadioDataImage* image = m_pane.Image();
     const NamedDirectEdit edit(image, m_pane.CellSettingName(gridRow, column));
-    m_pane.NoteRowsRead();
     const int channel = m_pane.GetRowChannel(static_cast<int>(gridRow));
     if (channel < 0 || m_pane.PastSixteen(gridRow) || m_pane.IsCellBlank(gridRow, column))
         return false;
@@ -293,7 +291,6 @@ void ZoneListEditing::OnCellEdited(long row, long column) {
     if (zone < 0)
         return;
     const NamedDirectEdit edit(m_pane.Image(), m_pane.CellSettingName(row, static_cast<int>(column)));
-    m_pane.NoteRowsRead();
     const int channel = m_pane.GetRowChannel(static_cast<int>(row));
     switch (column) {
     case kZoneListChannelColumn:

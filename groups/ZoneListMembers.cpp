@@ -141,11 +141,11 @@ void ZoneListMembers::InsertChannels(const int* channels, int count) {
     const int zone = m_pane.Zone();
     if (zone < 0 || channels == nullptr || count <= 0 || !grid->GetSafeHwnd())
         return;
-    // Made before the list is looked at: a list shown blank, as a group
-    // block the data do not hold leaves it, still refuses and tells.
-    CZoneList::Batch batch(m_pane);
+    // A list that shows no row (the data lack the groups' settings) has no
+    // place to put the channels: nothing changes.
     if (grid->GetRows() <= grid->GetFixedRows())
         return;
+    CZoneList::Batch batch(m_pane);
     m_pane.RememberSelectedChannel();
     const long first = FirstSelectedRow();
     const long last = LastUsableRow(zone);

@@ -292,6 +292,9 @@ bool CHestaraDoc::TakeDirectEdits() {
     const std::string told = ChangesNotKeptText(m_images.Working(), refused);
     if (refused.Empty())
         return true;
+    // Showing the data again changes nothing: what a pane wrote all the
+    // same is an edit of its own, judged as the input ends, never taken
+    // with the data put back.
     UpdateAllViews(nullptr, kHintEditUndone);
     ReturnFocusAfter([&told] { ShowChangesNotKept(told); });
     return false;

@@ -1,8 +1,8 @@
 #include "app/document/DocumentImages.h"
 
 #include "data/image/EditJudge.h"
-#include "data/image/EditReads.h"
 #include "data/image/RadioImageCommit.h"
+#include "data/image/ShowingData.h"
 #include "platform/win/messages/MessageDispatch.h"
 
 namespace {
@@ -51,7 +51,9 @@ EditRefusal DocumentImages::SettleEdits() {
         if (!working->Holds(id))
             refused.notHeld.Add(id);
     if (!refused.Empty()) {
+        // Back to the document's own data; nothing else is taken with them.
         CopyRadioImage(working, m_settled.Image());
+        TakenAsItStands();
         return refused;
     }
     for (std::uint16_t id : edited.Ids())
@@ -61,7 +63,14 @@ EditRefusal DocumentImages::SettleEdits() {
 }
 
 void DocumentImages::Settle() {
+    TakenAsItStands();
+    CopyRadioImage(m_settled.Image(), m_working.Image());
+}
+
+void DocumentImages::TakenAsItStands() {
+    // What the image holds now is the document's own, no change of the
+    // input under way: its reads count only where the image changes later.
+    EditJudge::ImageTaken(m_working.Image());
     m_working.Image()->unheldReads = DataTypeSet();
     m_working.Image()->unheldSourceReads = DataTypeSet();
-    CopyRadioImage(m_settled.Image(), m_working.Image());
 }

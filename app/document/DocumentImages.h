@@ -49,14 +49,20 @@ public:
     // was none.
     EditRefusal SettleEdits();
     // What the working image holds now is the document's own (a file, a
-    // radio's result, a committed screen, a save's rules), not an edit; the
-    // reads of an edit before it no longer count.
+    // radio's result, a committed screen, a save's rules), not an edit: what
+    // an input read before counts only where the image changes after
+    // (EditJudge::ImageTaken), so a command that takes such content within
+    // its input ends in no refusal for what it read.
     void Settle();
     // Which content the working image holds: another number after each
     // SetWorking, the same while only edits change it.
     unsigned Content() const { return m_content; }
 
 private:
+    // The working image's unsettled reads are forgotten: it holds the
+    // document's own data.
+    void TakenAsItStands();
+
     RadioImageHolder m_working;
     RadioImageHolder m_reference;
     RadioImageHolder m_settled;

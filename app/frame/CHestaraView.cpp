@@ -4,7 +4,7 @@
 #include "app/frame/KeyboardPlace.h"
 #include "app/frame/RuntimeMenuBuilder.h"
 #include "data/groups/ZoneQueries.h"
-#include "data/image/EditReads.h"
+#include "data/image/ShowingData.h"
 #include "groups/GroupStatusCombo.h"
 #include "platform/win/controls/CComboBox.h"
 #include "platform/win/frames/CFrameWnd.h"

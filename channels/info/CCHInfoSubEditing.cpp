@@ -416,21 +416,21 @@ void CCHInfoSub::CommitEdit(UINT id) {
 void CCHInfoSub::CommitFrequency(int id) {
     HEditBase& edit = id == kInfoRxFrequency ? m_rxEdit : m_txEdit;
     // A text that is not one number (an empty field, the TX-off dashes)
-    // changes nothing, nor does one typed on data that lack the band rules
-    // (the edit is refused and told as the input ends): the stored
-    // frequency shows again.
+    // changes nothing: the stored frequency shows again. One typed on data
+    // that lack the band rules is stored as their blank gives it, without
+    // a warning, and the edit is refused and told as it is judged.
     const std::optional<double> typed = ParseInfoFrequency(edit.GetWindowText());
-    const std::optional<BandRules> rules = typed ? DecideBandRules(m_image) : std::nullopt;
-    if (!rules) {
+    if (!typed) {
         ShowChannel(m_channel);
         return;
     }
-    const InfoFrequencyEntry entry = EnterInfoFrequency(*rules, *typed);
-    if (!entry.inBand)
+    const BandRules rules = DecideBandRules(m_image);
+    const InfoFrequencyEntry entry = EnterInfoFrequency(rules, *typed);
+    if (!entry.inBand && rules.held)
         WarnOutOfBand();
     edit.SetWindowText(InfoFrequencyText(entry.hz));
     if (id == kInfoRxFrequency)
-        StoreInfoRxFrequency(m_image, *rules, m_channel, entry.hz);
+        StoreInfoRxFrequency(m_image, rules, m_channel, entry.hz);
     else
         StoreInfoTxFrequency(m_image, m_channel, entry.hz);
     // A channel that sends where it listens has no talk-around.

@@ -4,7 +4,7 @@
 #include "channels/pane/ChannelDragState.h"
 #include "channels/pane/ChannelList.h"
 #include "channels/pane/ChannelPaneHost.h"
-#include "data/image/EditReads.h"
+#include "data/image/ShowingData.h"
 #include "data/radio/RadioVariantRules.h"
 #include "platform/sys/core/TextUtil.h"
 #include "platform/win/framework/CWinApp.h"

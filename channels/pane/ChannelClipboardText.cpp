@@ -164,12 +164,8 @@ void ChannelClipboardText::PasteLabelled(int channel, int column, const std::vec
 }
 
 int ChannelClipboardText::PasteLine(int channel, const std::string& line) {
-    // A row the grid shows blank takes nothing, its in-use switch included,
-    // and a paste that reaches it is refused whole.
-    if (!HoldsChannelRecord(m_rows.image, channel)) {
-        ReadWhatTheCellLacks(ChannelColumn::kChNo, m_rows, channel);
-        return -1;
-    }
+    // A row the grid shows blank takes the line as any other: the paste
+    // changed a block the data lack, and is refused whole where it is judged.
     std::vector<std::string> fields;
     SplitString(line, "\t", fields);
     int inUseKey = -1;

@@ -11,7 +11,7 @@
 #include "data/channels/ChannelRecord.h"
 #include "data/groups/ZoneQueries.h"
 #include "data/image/EditPartNames.h"
-#include "data/image/EditReads.h"
+#include "data/image/ShowingData.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/win/dialogs/MessageBox.h"
 #include "resources/ResourceIds.h"

@@ -5,7 +5,7 @@
 #include "data/channels/ChannelParts.h"
 #include "data/channels/ChannelRecord.h"
 #include "data/image/EditPartNames.h"
-#include "data/image/EditReads.h"
+#include "data/image/ShowingData.h"
 #include "ui/controls/NamedDirectEdit.h"
 
 #include <algorithm>

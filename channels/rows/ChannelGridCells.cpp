@@ -11,6 +11,7 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/image/EditReads.h"
+#include "data/image/ShowingData.h"
 #include "data/types/DataTypeRegistry.h"
 #include "data/types/HeldReads.h"
 
@@ -70,17 +71,18 @@ bool IsFrequencyText(ChannelRowSet& set, int row, const std::string& text) {
 
 // Switches the channel in or out of use; channel 1 always stays in use. A
 // channel taken out of use leaves every zone; one taken into use gets its own
-// entry of the zones' channel list.
+// entry of the zones' channel list. The zones' lists are read before the
+// switch changes: a list the data lack decides the step, which is refused.
 void CycleInUse(ChannelRowSet& set, int row) {
     ChannelDATA& data = set.Row(row);
     const bool inUse = data.IsInUse() != 0;
     if (inUse && row == 0)
         return;
-    data.SetInUse(inUse ? 0 : 1);
     if (inUse)
         RemoveChannelFromZones(row, set.image);
     else
         SetChListEntry(set.image, row, static_cast<std::uint32_t>(row));
+    data.SetInUse(inUse ? 0 : 1);
 }
 
 // The sub-audio types in turn, each with its first code.
@@ -163,20 +165,9 @@ void ReadCellSources(int column, ChannelRowSet& set, int row) {
     }
 }
 
-void ReadWhatTheCellLacks(int column, ChannelRowSet& set, int row) {
-    // An operation's own scope: its reads of blocks not held count at once,
-    // not only where a change follows them.
-    const EditReads reads(set.image);
-    ReadCellSources(column, set, row);
-}
-
 bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text) {
     if (column < 1 || column > ChannelColumn::kLast)
         return false;
-    if (!IsChannelCellHeld(set, row, column)) {
-        ReadWhatTheCellLacks(column, set, row);
-        return false;
-    }
     const bool frequency = column == ChannelColumn::kRxFrequency ||
                            (column == ChannelColumn::kTxFrequency && text != TxInhibitFrequencyText);
     if (frequency && !IsFrequencyText(set, row, text))

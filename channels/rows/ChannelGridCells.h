@@ -23,16 +23,13 @@ std::string GetChannelCellText(int column, ChannelRowSet& set, int row);
 // step to the next value, a copy) reads what the text is made from once
 // more, so that a block the data lack among it judges the edit.
 void ReadCellSources(int column, ChannelRowSet& set, int row);
-// What a cell the data do not hold lacks, counted as read by the edit under
-// way whatever it changed before: a paste that reaches such a cell is
-// refused whole rather than taken without it.
-void ReadWhatTheCellLacks(int column, ChannelRowSet& set, int row);
 // Columns 1-60. A text that is not a label of the column's table stores the
 // key of its row 0 (key 0 for a column without a table); the record is then
 // put right (RepairChannelRecord). A frequency that is
-// not one number as a whole, or a cell the data do not hold, is refused:
-// nothing is stored and the result is false; otherwise true. The cell the
-// data do not hold counts as read (ReadWhatTheCellLacks).
+// not one number as a whole is refused: nothing is stored and the result is
+// false; otherwise true. A cell the data do not hold takes the text as any
+// other (a paste reaches it): the edit changed a block the data lack, and
+// is refused whole where it is judged rather than taken without the cell.
 bool SetChannelCellFromText(int column, ChannelRowSet& set, int row, const std::string& text);
 // The click and Space step, an edit: in-use switch, TX inhibit, the
 // sub-audio types, and the next row of the column's table for every other

@@ -38,14 +38,13 @@ bool IsDirection(int direction) {
 }
 
 // The frequency in whole Hz the divider is computed for. Only a frequency
-// in the gap depends on the band rules; on data that lack them the edit is
-// refused and the frequency left as it is.
-std::int64_t TargetChannelHz(RadioDataImage* image, double frequencyMhz) {
+// in the gap depends on the band rules; on data that lack them it is
+// decided on their blank, and the edit is refused as it is judged.
+std::int64_t TargetChannelHz(const RadioDataImage* image, double frequencyMhz) {
     const std::int64_t hz = RoundHalfUp(frequencyMhz * 1000000.0);
     if (!InFrequencyGap(hz))
         return hz;
-    const std::optional<BandRules> rules = DecideBandRules(image);
-    return rules ? AvoidFrequencyGap(*rules, hz) : hz;
+    return AvoidFrequencyGap(DecideBandRules(image), hz);
 }
 
 double SignedFraction(std::uint32_t f) {

@@ -3,7 +3,6 @@
 #include "data/channels/AllocationBits.h"
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/ZoneChannelList.h"
-#include "data/image/EditReads.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,6 +33,12 @@ ChannelClipboard& ChannelClipboard::Instance() {
     return clipboard;
 }
 
+// What an edit reads of the snapshot it pastes from is told apart from what
+// it reads of the data it edits.
+ChannelClipboard::ChannelClipboard() {
+    m_snapshot.Image()->pastedFrom = true;
+}
+
 void ChannelClipboard::Copy(const int* channels, int count, const RadioDataImage* image) {
     m_channels.clear();
     CopyRadioImage(m_snapshot.Image(), image);
@@ -50,7 +55,6 @@ void CopyChannelsToClipboard(const int* channels, int count, const RadioDataImag
 
 void PasteChannels(RadioDataImage* image, const int* targets, int count) {
     ChannelClipboard& clipboard = ChannelClipboard::Instance();
-    const EditReads reads(image, clipboard.Snapshot());
     const int copied = clipboard.Count();
     const int pairs = copied == 1 ? count : std::min(count, copied);
     for (int i = 0; i < pairs; ++i) {
@@ -78,7 +82,6 @@ void DeleteChannels(RadioDataImage* image, const int* channels, int count) {
 }
 
 void InsertClipChannels(RadioDataImage* image, int n) {
-    const EditReads reads(image, ChannelClipboard::Instance().Snapshot());
     const int slots = ChannelSlotCount(image);
     if (n < 0 || n >= slots)
         return;

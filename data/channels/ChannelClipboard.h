@@ -28,7 +28,7 @@ public:
     RadioDataImage* Snapshot() { return m_snapshot.Image(); }
 
 private:
-    ChannelClipboard() = default;
+    ChannelClipboard();
 
     RadioImageHolder m_snapshot;
     std::vector<int> m_channels;

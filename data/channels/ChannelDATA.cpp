@@ -98,19 +98,19 @@ std::string ChannelDATA::GetTag() const {
 }
 
 bool ChannelDATA::SetRxFrequency(double frequencyMhz, int show) {
-    const std::optional<BandRules> rules = DecideBandRules(m_image);
-    if (!rules)
-        return false;
+    const BandRules rules = DecideBandRules(m_image);
+    if (!rules.held)
+        show = 0;
     int inBand = 1;
-    const double rxMhz = NormalizeRxFrequency(*rules, &inBand, frequencyMhz, show);
+    const double rxMhz = NormalizeRxFrequency(rules, &inBand, frequencyMhz, show);
     const std::uint32_t rxHz = ChannelFrequencyHz(rxMhz);
     Write(kField_ChannelRxFrequency, rxHz);
     UpdateChannelIntAfShift(m_image, m_channel, rxHz);
     const std::uint32_t inhibit = Read(kField_ChannelTxInhibit);
-    StoreTxFrequency(*rules, rxMhz + LoadDefaultSplit() / 10.0, 0, show != 0 ? inBand : 0);
+    StoreTxFrequency(rules, rxMhz + LoadDefaultSplit() / 10.0, 0, show != 0 ? inBand : 0);
     if (inhibit != 0)
         Write(kField_ChannelTxInhibit, 1);
-    return true;
+    return rules.held;
 }
 
 double ChannelDATA::GetRxFrequency() const {
@@ -118,11 +118,9 @@ double ChannelDATA::GetRxFrequency() const {
 }
 
 bool ChannelDATA::SetTxFrequency(double frequencyMhz, int showRange, int showNarrowband) {
-    const std::optional<BandRules> rules = DecideBandRules(m_image);
-    if (!rules)
-        return false;
-    StoreTxFrequency(*rules, frequencyMhz, showRange, showNarrowband);
-    return true;
+    const BandRules rules = DecideBandRules(m_image);
+    StoreTxFrequency(rules, frequencyMhz, rules.held ? showRange : 0, rules.held ? showNarrowband : 0);
+    return rules.held;
 }
 
 void ChannelDATA::StoreTxFrequency(const BandRules& rules, double frequencyMhz, int showRange,
@@ -285,10 +283,13 @@ std::uint32_t ChannelDATA::GetSql() const {
     return sql > 3 ? kNone : sql;
 }
 
+// PRXS-1 takes the sub-audio codes Common's PRXS mode asks for: the mode is
+// read before anything is written, so what it decides (a code written or
+// none) is judged by that read.
 void ChannelDATA::SetPrxs(std::uint32_t mode) {
+    const std::uint32_t common = mode == 1 ? ReadStoredField(kField_CommonPrxsMode, m_image->bytes) : 0;
     WriteLimited(kField_ChannelPrxs, mode, 2, 3);
     if (mode == 1) {
-        const std::uint32_t common = ReadStoredField(kField_CommonPrxsMode, m_image->bytes);
         if (common == 0 || common == 1) {
             const std::uint32_t decoder = Read(kField_ChannelSubAudioDecType);
             if (decoder < 2 || decoder > 4) {

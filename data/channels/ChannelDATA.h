@@ -46,9 +46,10 @@ public:
     std::string GetTag() const;
     // Columns 6 and 7, in MHz: see ChannelFrequency.h for the entry rules.
     // The TX side follows at the default split; show 0 stores without the
-    // band warning and the narrowband caution. False, with nothing stored
-    // or shown, when the data lack the band rules: the edit is refused
-    // (DecideBandRules).
+    // band warning and the narrowband caution. False when the data lack the
+    // band rules: the frequency is stored as their blank gives it, without
+    // a warning, and the edit that read the blank is refused as it is
+    // judged (DecideBandRules).
     bool SetRxFrequency(double frequencyMhz, int show = 1);
     double GetRxFrequency() const;
     bool SetTxFrequency(double frequencyMhz, int showRange, int showNarrowband);

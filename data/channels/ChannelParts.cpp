@@ -2,7 +2,7 @@
 
 #include "data/channels/AllocationBits.h"
 #include "data/channels/ChannelRecord.h"
-#include "data/image/EditReads.h"
+#include "data/image/ShowingData.h"
 #include "data/image/TagNames.h"
 #include "data/types/HeldReads.h"
 

@@ -23,11 +23,9 @@ std::uint32_t ReadStoredField(const DirectField& f, const std::uint8_t* image, s
     return 0;
 }
 
-// A write is judged by the bytes it changes; the bits of a byte it keeps
-// carry nothing elsewhere, so it is no read.
-void WriteStoredField(const DirectField& f, std::uint8_t* image, std::uint32_t value, std::uint32_t row,
-                      std::uint32_t inner) {
-    std::uint8_t* p = image + f.OffsetOf(row, inner);
+namespace {
+
+void WriteBytes(const DirectField& f, std::uint8_t* p, std::uint32_t value) {
     switch (f.width) {
     case FieldWidth::Dword:
         p[3] = static_cast<std::uint8_t>(value >> 24);
@@ -53,6 +51,31 @@ void WriteStoredField(const DirectField& f, std::uint8_t* image, std::uint32_t v
         return;
     }
     }
+}
+
+std::size_t WidthBytes(FieldWidth width) {
+    switch (width) {
+    case FieldWidth::Byte:
+    case FieldWidth::Bits:
+        return 1;
+    case FieldWidth::Word:
+    case FieldWidth::WordBits:
+        return 2;
+    case FieldWidth::Dword:
+        return 4;
+    }
+    return 4;
+}
+
+} // namespace
+
+// A write is judged by the bytes it changes; the bits of a byte it keeps
+// carry nothing elsewhere, so it is no read.
+void WriteStoredField(const DirectField& f, std::uint8_t* image, std::uint32_t value, std::uint32_t row,
+                      std::uint32_t inner) {
+    const std::size_t offset = f.OffsetOf(row, inner);
+    WriteWatched(image, offset, WidthBytes(f.width),
+                 [&f, image, offset, value] { WriteBytes(f, image + offset, value); });
 }
 
 std::uint32_t GetDirectField(const DirectField& f, const std::uint8_t* image, std::uint32_t row,

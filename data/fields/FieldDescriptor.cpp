@@ -1,5 +1,7 @@
 #include "data/fields/FieldDescriptor.h"
 
+#include "data/image/EditReads.h"
+
 #include "data/image/QVTagString.h"
 
 #include <algorithm>
@@ -44,8 +46,21 @@ std::uint32_t WriteBits(std::uint8_t* p, std::uint32_t count, std::uint32_t mask
     return 1;
 }
 
-void SetBit(std::uint8_t& byte, int position, std::uint32_t bit) {
-    byte = static_cast<std::uint8_t>((byte & ~(1u << position)) | ((bit & 1u) << position));
+// The bits written into the bytes at offset of an image's (or a row's)
+// bytes; a write that changes them while the data are shown is told.
+std::uint32_t WriteBitsAt(std::uint8_t* bytes, std::size_t offset, std::uint32_t count, std::uint32_t mask,
+                          std::uint32_t valueMask, std::uint32_t value) {
+    std::uint32_t written = 0;
+    WriteWatched(bytes, offset, count,
+                 [&] { written = WriteBits(bytes + offset, count, mask, valueMask, value); });
+    return written;
+}
+
+void SetBit(std::uint8_t* bytes, std::size_t offset, int position, std::uint32_t bit) {
+    WriteWatched(bytes, offset, 1, [bytes, offset, position, bit] {
+        std::uint8_t& byte = bytes[offset];
+        byte = static_cast<std::uint8_t>((byte & ~(1u << position)) | ((bit & 1u) << position));
+    });
 }
 
 } // namespace
@@ -57,7 +72,7 @@ std::uint32_t ReadRowField(const FieldDescriptor& f, const std::uint8_t* buffer,
 
 std::uint32_t WriteRowField(const FieldDescriptor& f, std::uint8_t* buffer, std::uint32_t stride,
                             std::uint32_t row, std::uint32_t value) {
-    return WriteBits(buffer + f.offset + row * stride, f.byteCount, f.mask, f.valueMask, value);
+    return WriteBitsAt(buffer, f.offset + row * stride, f.byteCount, f.mask, f.valueMask, value);
 }
 
 std::uint32_t ImageFieldOffset(const ImageFieldDescriptor& f, std::uint32_t stride, std::uint32_t row) {
@@ -77,7 +92,7 @@ std::uint32_t ReadImageField(const ImageFieldDescriptor& f, const std::uint8_t* 
 
 std::uint32_t WriteImageField(const ImageFieldDescriptor& f, std::uint8_t* image, std::uint32_t stride,
                               std::uint32_t row, std::uint32_t value) {
-    return WriteBits(image + ImageFieldOffset(f, stride, row), f.byteCount, f.mask, f.valueMask, value);
+    return WriteBitsAt(image, ImageFieldOffset(f, stride, row), f.byteCount, f.mask, f.valueMask, value);
 }
 
 std::uint32_t ReadChannelField(const ImageFieldDescriptor& f, const std::uint8_t* image,
@@ -87,17 +102,17 @@ std::uint32_t ReadChannelField(const ImageFieldDescriptor& f, const std::uint8_t
 
 std::uint32_t WriteChannelField(const ImageFieldDescriptor& f, std::uint8_t* image, std::uint32_t channel,
                                 std::uint32_t value) {
-    return WriteBits(image + ChannelFieldOffset(f, channel), f.byteCount, f.mask, f.valueMask, value);
+    return WriteBitsAt(image, ChannelFieldOffset(f, channel), f.byteCount, f.mask, f.valueMask, value);
 }
 
 std::uint32_t SetFlashChannelFlag(std::uint8_t* image, std::uint32_t channel, std::uint32_t bit) {
-    std::uint8_t& byte = image[kFlashAreaStart + kFlashBlockSize * kChannelFlagBlock + channel / 8];
-    SetBit(byte, 7 - static_cast<int>(channel % 8), bit);
+    SetBit(image, kFlashAreaStart + kFlashBlockSize * kChannelFlagBlock + channel / 8,
+           7 - static_cast<int>(channel % 8), bit);
     return 1;
 }
 
 std::uint32_t SetLtrGroupZoneBit(std::uint8_t* image, std::uint32_t member, std::uint32_t bit) {
-    SetBit(image[kLtrGroupZoneOffset + member / 8], static_cast<int>(member % 8), bit);
+    SetBit(image, kLtrGroupZoneOffset + member / 8, static_cast<int>(member % 8), bit);
     return 1;
 }
 

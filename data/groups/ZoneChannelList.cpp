@@ -2,7 +2,6 @@
 
 #include "data/fields/settings/RadioInfoFields.h"
 #include "data/fields/settings/ZoneScanFields.h"
-#include "data/image/EditReads.h"
 #include "data/image/TagNames.h"
 #include "data/image/TagText.h"
 
@@ -62,8 +61,6 @@ std::string GetZoneTagText(RadioDataImage* image, int z) {
 int SetZoneTagText(int z, RadioDataImage* image, const std::string& text) {
     if (!IsZone(z))
         return 0;
-    // The tag is found through the group's record.
-    const EditReads reads(image);
     std::uint8_t coded[kTagTextBytes];
     EncodeTagText(text, coded);
     return SetCustomTagText(image, ResolveZoneTagNumber(image, z), coded, static_cast<int>(text.size()));
@@ -89,16 +86,9 @@ void SetZoneTagBytes(RadioDataImage* image, int z, const ZoneTagBytes& bytes) {
         std::copy(bytes.name.begin(), bytes.name.end(), name);
 }
 
-void NoteGroupListRead(RadioDataImage* image) {
-    NoteEditRead(image, kGroupRecordsId);
-    NoteEditRead(image, kChannelListId);
-}
-
 void RemoveChannelFromZones(int c, RadioDataImage* image) {
     if (c < 0 || c >= kChannelListLength)
         return;
-    // The channel is looked for in the groups' lists.
-    const EditReads reads(image);
     const auto zonesInUse = static_cast<int>(GetRadioInfoMaxGroup(image));
     std::uint32_t start = 0;
     for (int z = 0; z < zonesInUse && start < kChannelListLength; ++z) {

@@ -48,11 +48,6 @@ struct ZoneTagBytes {
 ZoneTagBytes GetZoneTagBytes(const RadioDataImage* image, int z);
 void SetZoneTagBytes(RadioDataImage* image, int z, const ZoneTagBytes& bytes);
 
-// An edit made through the group list's rows reads the group records (25)
-// and the channel list (27): a row is the member the two give, so what the
-// edit writes is decided by them even where it writes neither.
-void NoteGroupListRead(RadioDataImage* image);
-
 // Empties (0xFFFF) every entry equal to channel c in the member lists of the
 // zones in use (the radio's Max Group); the counts stay, so the removed
 // members leave empty entries. Nothing happens for c outside 0-1023.

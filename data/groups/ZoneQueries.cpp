@@ -10,7 +10,6 @@
 #include "data/fields/settings/ZoneScanFields.h"
 #include "data/groups/LtrZoneLists.h"
 #include "data/groups/ZoneChannelList.h"
-#include "data/image/EditReads.h"
 #include "data/types/DataTypeRegistry.h"
 
 #include <algorithm>
@@ -51,8 +50,6 @@ std::uint32_t GetZoneListEntry(const RadioDataImage* image, int zone, int k) {
 }
 
 void SetZoneListEntry(RadioDataImage* image, int zone, int k, std::uint32_t channel) {
-    // The entry's place follows from the counts of the groups before it.
-    const EditReads reads(image);
     const int index = GetZoneListStart(zone, image) + k;
     if (k >= 0 && index < kChannelListLength)
         SetChListEntry(image, index, channel);
@@ -117,8 +114,6 @@ std::uint32_t GetSelectedChannel(const RadioDataImage* image) {
 }
 
 void SetZoneChannelSelection(int conventional, RadioDataImage* image, std::uint32_t channel) {
-    // The selection names where the groups list the channel.
-    const EditReads reads(image);
     if (conventional == 0) {
         if (channel == kNoChannel)
             SetStoredSelection(image, kNoZone, kNoPosition);

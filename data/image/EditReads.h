@@ -7,55 +7,68 @@
 // where the bytes it overwrites do not change. An edit is therefore judged
 // by the blocks it reads as well as by those it changes.
 //
-// While an EditReads is open on an image, the data layer's accessors (a
-// field, a channel record, a tag, the radio information) report every block
-// they reach in it and in the image it reads from (the channel clipboard's
-// snapshot); a block the image read from does not hold is recorded. Two
-// kinds of scope record it:
-//  - an input's scope (EditJudge opens one for every piece of input) keeps
-//    what it read to itself: a block read counts only where the image
-//    changed after the read, for a read that nothing followed (an input
-//    that only looked at the data, a pane that shows the data again after
-//    the input stored its change) decided nothing;
-//  - an operation's own scope (a paste from the clipboard's snapshot) puts
-//    them straight into the edited image's unheldReads (unheldSourceReads
-//    for those of the image it copies from), so that whoever takes the edit
-//    (the document, a commit) refuses it whole even if no byte changed.
-// Showing the data (ShowingData) records nothing, inside a scope or not. A
-// write that leaves the bytes as they were carries nothing, so a write is
-// judged by what it changes, not as a read.
+// Each piece of input opens an EditReads on the image it judges (EditJudge).
+// While it is open, the data layer's accessors (a field, a channel record, a
+// tag, the radio information) report every block they reach in that image,
+// in a copy of it taken to be read there (a scratch image; a screen's copy
+// made by the input, which is watched on its own), and in data an edit
+// copies channels from (the channel clipboard's); a block the image read
+// does not hold is recorded. A read counts only where the image it was
+// judged for changed after it, for a read that nothing followed (an input
+// that only looked at the data, a pane that shows the data again after the
+// input stored its change) decided nothing. Reads made while the data are
+// shown (ShowingData) count only where the image changed before the showing
+// ended: showing stores nothing, and a store made there all the same (the
+// writers of the data layer tell of one: WriteWatched) is decided by what
+// was read before it. A write that leaves the bytes as they
+// were carries nothing, so a write is judged by what it changes, not as a
+// read.
+#include "data/image/EditRefusal.h"
 #include "data/image/RadioDataImage.h"
 #include "data/image/RadioImageHolder.h"
+#include "data/image/ShowingData.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 class EditReads {
 public:
-    enum class Kind {
-        Operation, // straight into the edited image's unheldReads
-        Input,     // kept in the scope (Recorded) for its owner to judge
-    };
-
-    explicit EditReads(RadioDataImage* edited, const RadioDataImage* source = nullptr,
-                       Kind kind = Kind::Operation);
+    explicit EditReads(RadioDataImage* judged);
     ~EditReads();
     EditReads(const EditReads&) = delete;
     EditReads& operator=(const EditReads&) = delete;
 
-    // An input's scope: the blocks not held it read, and those of them
-    // that the image changed after (as it is now).
+    // The blocks not held read so far of the judged image and its scratch
+    // copies, outside showing: what a change named now reached.
     const DataTypeSet& Recorded() const { return m_recorded; }
-    DataTypeSet ReadBeforeAChange() const;
-    // The same, taken out of the scope: those reads count once, where they
-    // are taken; a later read of their blocks counts again if a change
-    // follows it.
-    DataTypeSet TakeReadBeforeAChange();
+    // The blocks not held read so far of the image (the judged one, or a
+    // screen's copy the input read), outside showing, changed after or not.
+    DataTypeSet RecordedOf(const RadioDataImage* image) const;
+    // What was read of the image (the judged one, or a screen's copy the
+    // input read) before it changed (as it is now): the blocks the data
+    // lack, and those the data pasted from lack.
+    EditRefusal ReadBeforeAChange(const RadioDataImage* image) const;
+    // The image's keeper took it as it is now as its own (a file, a radio's
+    // result, a commit): what was read before counts only where the image
+    // changes from now on.
+    void Rebase(const RadioDataImage* image);
+    // The image is no longer judged (a screen's copy dropped).
+    void Forget(const RadioDataImage* image);
+    // A screen's copy the input read was committed into target: all it read
+    // of the copy, before or after the copy's last change, is read of target
+    // as it is now, so a later change of target in the same input counts it.
+    void CarryOver(const RadioDataImage* copy, const RadioDataImage* target);
+    // The outermost showing ended: what it read with no store after it
+    // decided nothing.
+    void ShowingEnds();
 
-    // Every block an input's scope sees read, held or not, also goes into
-    // the set while one is given (null: none): what an edit depends on, for
-    // a check that takes each of those blocks away in turn.
+    // Every block an input's scope sees read outside showing, held or not,
+    // also goes into the set while one is given (null: none): what an edit
+    // depends on, for a check that takes each of those blocks away in turn.
     static void RecordEveryInputRead(DataTypeSet* into);
 
     // What the accessors call. bytes is the accessed image's bytes and
@@ -63,45 +76,59 @@ public:
     // alone.
     static void NoteBytes(const std::uint8_t* bytes, std::size_t offset);
     static void NoteBlock(const RadioDataImage* image, std::uint16_t id);
+    // What the writers call when a write changed the image while the data
+    // were being shown (WriteWatched): the reads the showing made before
+    // it count, and the tests hear of it (EditJudge::OnWriteWhileShowing).
+    static void StoredWhileShowing(const std::uint8_t* bytes, std::size_t offset);
+    static void StoredWhileShowing(const RadioDataImage* image, std::uint16_t id);
+    // What CopyRadioImage calls once the target holds the source's content:
+    // a copy of judged data is read as those data, and a copy of a judged
+    // image carries what the open inputs read of it before it changed.
+    static void NoteCopy(RadioDataImage* target, const RadioDataImage* source);
 
 private:
-    // The open scope whose edit reads this image, or null.
-    static EditReads* ReaderOf(const void* image);
-    void NoteType(const RadioDataImage* image, std::uint16_t id);
-
-    // The image as an input's scope first read blocks not held: a block
-    // counts where the image no longer is as it was at its first read.
-    struct AtFirstRead {
-        RadioImageHolder image;
-        DataTypeSet blocks;
+    // The image as a first read of blocks not held found it, and those
+    // blocks: a block counts where the image is no longer as it was then.
+    struct AtRead {
+        std::shared_ptr<const RadioImageHolder> image;
+        EditRefusal blocks;
     };
-    void NoteFirstRead(std::uint16_t id);
+    // An image whose reads the scope judges (the judged one, or a screen's
+    // copy the input read): its reads; those of the showing under way; and
+    // those of a showing that stored after them.
+    struct Watched {
+        const RadioDataImage* image;
+        std::vector<AtRead> reads;
+        EditRefusal shown;
+        EditRefusal shownThenStored;
+    };
+    enum class Side { Edited, PastedFrom };
 
-    RadioDataImage* m_edited;
-    const RadioDataImage* m_source;
-    Kind m_kind;
+    static EditReads* ReaderOf(const RadioDataImage* image, const RadioDataImage** watched);
+    void Note(const RadioDataImage* watched, std::uint16_t id, Side side);
+    Watched& WatchedOf(const RadioDataImage* image);
+    const Watched* Find(const RadioDataImage* image) const;
+    std::shared_ptr<const RadioImageHolder> SnapshotOf(const RadioDataImage* image);
+
+    RadioDataImage* m_judged;
     DataTypeSet m_recorded;
-    std::vector<AtFirstRead> m_firstReads;
+    std::vector<Watched> m_watched;
     EditReads* m_outer;
 };
 
-// The data are being shown (a pane or a screen filled, a grid's cells
-// worked out): no read counts as an edit's while one lives, whatever scope
-// is open. Scopes of this kind nest.
-class ShowingData {
-public:
-    ShowingData() { Begin(); }
-    ~ShowingData() { End(); }
-    // The same for a caller that cannot hold one (the window layer's
-    // hooks around a window that initialises); calls pair up.
-    static void Begin();
-    static void End();
-    ShowingData(const ShowingData&) = delete;
-    ShowingData& operator=(const ShowingData&) = delete;
-};
-
-// An edit that decided on a block by other means than the accessors (the
-// group list moves its members as the texts it shows of them; a typed
-// frequency whose band the data lack): the block counts as read by an edit
-// of the image, which is refused whole where the image does not hold it.
-void NoteEditRead(RadioDataImage* image, std::uint16_t id);
+// Runs a write of count bytes (at most 16) at offset of an image's bytes:
+// while the data are being shown, a write that changed them is a store made
+// while showing (EditReads::StoredWhileShowing).
+template <class Write>
+void WriteWatched(const std::uint8_t* bytes, std::size_t offset, std::size_t count, Write&& write) {
+    if (!ShowingData::Now()) {
+        write();
+        return;
+    }
+    std::uint8_t before[16];
+    count = std::min<std::size_t>(count, sizeof before);
+    std::memcpy(before, bytes + offset, count);
+    write();
+    if (std::memcmp(before, bytes + offset, count) != 0)
+        EditReads::StoredWhileShowing(bytes, offset);
+}

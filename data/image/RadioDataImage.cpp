@@ -1,5 +1,6 @@
 #include "data/image/RadioDataImage.h"
 
+#include "data/image/EditReads.h"
 #include "data/types/DataTypeRegistry.h"
 
 #include <cstring>
@@ -62,6 +63,7 @@ void CopyRadioImageWithoutTags(RadioDataImage* target, const RadioDataImage* sou
     target->origin = source->origin;
     target->unheldReads = source->unheldReads;
     target->unheldSourceReads = source->unheldSourceReads;
+    EditReads::NoteCopy(target, source);
 }
 
 void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source) {
@@ -71,4 +73,14 @@ void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source) {
     if (target->tagBuffer != nullptr && source->tagBuffer != nullptr &&
         target->tagBuffer != source->tagBuffer)
         std::memcpy(target->tagBuffer->bytes, source->tagBuffer->bytes, TagDataBuffer::kSize);
+}
+
+void CopyRadioImageContent(RadioDataImage* target, const RadioDataImage* source) {
+    std::memcpy(target->bytes, source->bytes, RadioDataImage::kSize);
+    if (target->tagBuffer != nullptr && source->tagBuffer != nullptr)
+        std::memcpy(target->tagBuffer->bytes, source->tagBuffer->bytes, TagDataBuffer::kSize);
+}
+
+bool ContentDiffers(const RadioDataImage* image, const RadioDataImage* copy) {
+    return CompareRadioImages(image, copy, image->tagBuffer != nullptr ? 1 : 0) != 0;
 }

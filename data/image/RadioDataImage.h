@@ -62,6 +62,15 @@ struct RadioDataImage {
     // or text, taken from data that lacked these blocks): the edit is
     // refused whole, and the user told where the blank came from.
     DataTypeSet unheldSourceReads;
+    // Whose edits a read of the image is judged for (EditReads): the number
+    // the judge of edits gives the data while it judges them (EditJudge), and
+    // the number of the judged data the image is a copy of, taken to be read
+    // (CopyRadioImage); 0 for none. Data edits copy channels from (the
+    // channel clipboard's) are read for the edit under way, whose user is
+    // told apart what they lacked.
+    std::uint64_t judgedAs = 0;
+    std::uint64_t copyOf = 0;
+    bool pastedFrom = false;
 
     bool Holds(std::uint16_t id) const { return held.Has(id); }
     // Whether the image holds every one of the types: a rule that reads or
@@ -107,7 +116,16 @@ int CompareRadioImages(const RadioDataImage* a, const RadioDataImage* b, int wit
 
 // Copies the image bytes, the flags, the origin and the reads of blocks not
 // held, and the tag buffer's bytes into the target's own tag buffer; the
-// target keeps its reference.
+// target keeps its reference. A copy of judged data is read as those data,
+// and carries what the inputs open now read of them before they changed
+// (EditReads::NoteCopy).
 void CopyRadioImage(RadioDataImage* target, const RadioDataImage* source);
 // The same without the tags: the target's tag buffer keeps its bytes.
 void CopyRadioImageWithoutTags(RadioDataImage* target, const RadioDataImage* source);
+// The source's bytes and tag bytes alone, into an image kept only to be
+// compared with later (ContentDiffers): no flag, no read and no judge
+// goes with them.
+void CopyRadioImageContent(RadioDataImage* target, const RadioDataImage* source);
+// Whether the image's bytes, and its tags where it has a tag buffer, differ
+// from those of a content copy.
+bool ContentDiffers(const RadioDataImage* image, const RadioDataImage* copy);

@@ -1,5 +1,6 @@
 #include "data/image/RadioImageCommit.h"
 
+#include "data/image/EditJudge.h"
 #include "data/types/DataTypeRegistry.h"
 
 #include <cstring>
@@ -18,24 +19,43 @@ DataTypeSet ChangedDataTypes(const RadioDataImage* before, const RadioDataImage*
     return changed;
 }
 
+namespace {
+
+bool TagsTaken(const RadioDataImage* target, const RadioDataImage* source, bool withTags) {
+    return withTags && target->tagBuffer != nullptr && source->tagBuffer != nullptr &&
+           target->tagBuffer != source->tagBuffer;
+}
+
+} // namespace
+
 EditRefusal CommitRadioImage(RadioDataImage* target, const EditCopy& copy, bool withTags) {
     EditRefusal refused;
     const RadioDataImage* source = copy.Image();
     if (target == nullptr || target == source)
         return refused;
+    // A commit that changes nothing stores nothing, and nothing is refused.
+    if (CompareRadioImages(target, source, TagsTaken(target, source, withTags) ? 1 : 0) == 0) {
+        EditJudge::CopyCommitted(source, target);
+        return refused;
+    }
     const DataTypeSet changed = ChangedDataTypes(target, source, withTags);
     for (std::uint16_t id : changed.Ids())
         if (!target->Holds(id))
             refused.notHeld.Add(id);
+    // What the copy's own inputs read, and what the input that made it read
+    // of it before it changed (one that commits it before it ends).
+    const EditRefusal maker = EditJudge::OpenReadsBeforeAChange(source);
     refused.notHeld |= source->unheldReads;
+    refused.notHeld |= maker.notHeld;
     refused.copiedFrom = source->unheldSourceReads;
+    refused.copiedFrom |= maker.copiedFrom;
     if (!refused.Empty())
         return refused;
     for (std::uint16_t id : changed.Ids())
         target->MarkEdited(id);
     std::memcpy(target->bytes, source->bytes, RadioDataImage::kSize);
-    if (withTags && target->tagBuffer != nullptr && source->tagBuffer != nullptr &&
-        target->tagBuffer != source->tagBuffer)
+    if (TagsTaken(target, source, withTags))
         std::memcpy(target->tagBuffer->bytes, source->tagBuffer->bytes, TagDataBuffer::kSize);
+    EditJudge::CopyCommitted(source, target);
     return refused;
 }

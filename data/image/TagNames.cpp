@@ -42,6 +42,21 @@ int WriteName(std::uint8_t* name, const std::uint8_t* text, int count) {
     return 1;
 }
 
+// The same for a name of the image: a name changed while the data are shown
+// is a store made while showing.
+int WriteWatchedName(RadioDataImage* image, std::uint16_t firstType, int tag, int count,
+                     const std::uint8_t* text, int length) {
+    std::uint8_t* name = NameAddress(image, firstType, tag, count);
+    if (name == nullptr || !ShowingData::Now())
+        return WriteName(name, text, length);
+    std::uint8_t before[kTagNameSize];
+    std::copy(name, name + kTagNameSize, before);
+    const int written = WriteName(name, text, length);
+    if (!std::equal(before, before + kTagNameSize, name))
+        EditReads::StoredWhileShowing(image, static_cast<std::uint16_t>(firstType + tag / kTagsPerType));
+    return written;
+}
+
 } // namespace
 
 int GetFixedTagText(const RadioDataImage* image, int tag, std::uint8_t* out) {
@@ -53,11 +68,11 @@ int GetCustomTagText(const RadioDataImage* image, int tag, std::uint8_t* out) {
 }
 
 int SetFixedTagText(RadioDataImage* image, int tag, const std::uint8_t* text, int count) {
-    return WriteName(NameAddress(image, kFixedTagFirstType, tag, kFixedTagCount), text, count);
+    return WriteWatchedName(image, kFixedTagFirstType, tag, kFixedTagCount, text, count);
 }
 
 int SetCustomTagText(RadioDataImage* image, int tag, const std::uint8_t* text, int count) {
-    return WriteName(NameAddress(image, kCustomTagFirstType, tag, kCustomTagCount), text, count);
+    return WriteWatchedName(image, kCustomTagFirstType, tag, kCustomTagCount, text, count);
 }
 
 bool HoldsCustomTag(const RadioDataImage* image, int tag) {

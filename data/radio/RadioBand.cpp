@@ -1,7 +1,6 @@
 #include "data/radio/RadioBand.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
-#include "data/image/EditReads.h"
 
 namespace {
 
@@ -28,23 +27,19 @@ void SetDestinationCode(RadioDataImage* image, std::uint8_t code) {
 }
 
 std::optional<BandRules> GetBandRules(const RadioDataImage* image) {
+    const BandRules rules = DecideBandRules(image);
+    if (!rules.held)
+        return std::nullopt;
+    return rules;
+}
+
+BandRules DecideBandRules(const RadioDataImage* image) {
     // Every value is read, so that an edit sees each block it lacks.
-    const std::optional<std::uint8_t> destination = GetDestinationCode(image);
     BandRules rules;
     rules.lowerTenths = GetRadioInfoMinFrequency(image);
     rules.upperTenths = GetRadioInfoMaxFrequency(image);
     rules.bandType = GetRadioInfoBandType(image);
-    if (!destination || !image->Holds(kRadioInfoId))
-        return std::nullopt;
-    rules.keepsToLimits = *destination == kHomeMarket;
-    return rules;
-}
-
-std::optional<BandRules> DecideBandRules(RadioDataImage* edited) {
-    std::optional<BandRules> rules = GetBandRules(edited);
-    if (!rules) {
-        NoteEditRead(edited, kRadioInfoId);
-        NoteEditRead(edited, kPcProgramInfoId);
-    }
+    rules.keepsToLimits = GetPcProgDestination(image) == kHomeMarket;
+    rules.held = image->HoldsAll({kRadioInfoId, kPcProgramInfoId});
     return rules;
 }

@@ -4,7 +4,8 @@
 // programming information, which says whether the radio keeps to those
 // limits. An open edit of the image sees each of these reads (EditReads),
 // and each value comes as none where the data do not hold its block, so
-// that no caller decides on a blank by accident.
+// that no caller decides on a blank by accident; an edit that decides all
+// the same says so (DecideBandRules).
 #include "data/image/RadioDataImage.h"
 
 #include <cstdint>
@@ -23,6 +24,9 @@ struct BandRules {
     std::uint32_t upperTenths = 0;
     bool keepsToLimits = false;
     std::uint32_t bandType = 0;
+    // The data hold both blocks the rules come from; otherwise the values
+    // are the blank's.
+    bool held = true;
 
     bool InBand(double frequencyMhz) const;
     double LowerEdgeMhz() const { return lowerTenths / 10.0; }
@@ -32,8 +36,10 @@ struct BandRules {
 // The rules the data hold; none when they lack the radio information or the
 // PC programming information.
 std::optional<BandRules> GetBandRules(const RadioDataImage* image);
-// The same for an edit that decides on them. Where the data lack them, the
-// blocks lacking count as read by the edit of the image (NoteEditRead), so
-// the edit is refused whole and the user told, and none comes back: the
-// caller then stores nothing and shows no box of its own.
-std::optional<BandRules> DecideBandRules(RadioDataImage* edited);
+// The rules an edit decides on, as the image gives them: where the data lack
+// either block they are the blank's (held false). The edit stores what they
+// give all the same, so the blank it read decides a change, and its judge
+// refuses it whole and tells the user (EditJudge); the caller shows no band
+// caution of its own for rules not held, which would speak of a band nobody
+// set.
+BandRules DecideBandRules(const RadioDataImage* image);

@@ -8,7 +8,6 @@
 #include "data/groups/GroupAllocation.h"
 #include "data/groups/ZoneChannelList.h"
 #include "data/groups/ZoneQueries.h"
-#include "data/image/EditReads.h"
 #include "groups/allocation/AllocationTables.h"
 #include "platform/sys/core/MessageBoxTypes.h"
 #include "platform/sys/core/TextUtil.h"
@@ -293,13 +292,11 @@ bool ZoneAllocationEditor::CheckTotalCount() {
     if (TotalCountFits())
         return true;
     // Data that lack the radio information hold no Max CH to check the
-    // total against: the edit counts as having read the block, so the
-    // commit refuses it whole and tells why, instead of a box about a count
-    // over a Max CH nobody set.
-    if (!Image()->Holds(kRadioInformation)) {
-        NoteEditRead(Image(), kRadioInformation);
+    // total against: the OK goes on without a box about a count over a Max
+    // CH nobody set, and what it stores after reading the blank is refused
+    // whole as it is judged.
+    if (!Image()->Holds(kRadioInformation))
         return true;
-    }
     const int channels = ChannelCount();
     if (m_grid.GroupCount() == 1) {
         const int count = std::min(channels, MemberCap());

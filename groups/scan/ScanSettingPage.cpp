@@ -107,6 +107,17 @@ std::optional<std::uint16_t> ScanSettingPage::LackedRowSource(int controlId) con
     return std::nullopt;
 }
 
+// A choice other than the loaded one is decided by what its list was worked
+// out of: the store reads that again, so that the edit is judged by it.
+void ScanSettingPage::ReadRowSource(int controlId) const {
+    if (controlId == m_controls.display) {
+        OptionTable offered;
+        BuildScanDisplayOptions(&offered, m_image, m_controls.displayRow, kZoneCount);
+        return;
+    }
+    ReadZoneComboSource(m_image);
+}
+
 bool ScanSettingPage::HoldsShownSetting(const ScanBindingEntry& row) const {
     if (row.field != nullptr && !HoldsFieldRow(m_image, *row.field, 0))
         return false;
@@ -178,7 +189,7 @@ void ScanSettingPage::StoreToImage() {
             if (const std::optional<std::uint16_t> lacked = LackedRowSource(row.controlId)) {
                 if (key == m_loadedKeys[row.controlId])
                     continue;
-                NoteEditRead(m_image, *lacked);
+                ReadRowSource(row.controlId);
             }
             if (key == kOptionEnd && m_erasedAtLoad.contains(row.controlId))
                 continue;

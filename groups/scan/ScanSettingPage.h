@@ -99,6 +99,7 @@ private:
     // The block a combo's rows are worked out of that the data lack; none
     // when they hold them all (or the combo's rows need none).
     std::optional<std::uint16_t> LackedRowSource(int controlId) const;
+    void ReadRowSource(int controlId) const;
     // The data hold the control's own setting and, for the group and
     // channel combos, the groups they offer.
     bool HoldsShownSetting(const ScanBindingEntry& row) const;

@@ -173,6 +173,8 @@ void CEmergencyAdvDlg::OnOK() {
     if (!IsDlgItemFocused(this, IDOK))
         return;
     StoreToImage();
+    if (m_grid && m_grid->GetSafeHwnd())
+        m_grid->StoreDigitalChannelModes();
     if (m_grid && m_grid->GetSafeHwnd() && !m_grid->Validate())
         return;
     SettingsDialog::OnOK();

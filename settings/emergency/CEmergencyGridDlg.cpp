@@ -340,10 +340,10 @@ int CEmergencyGridDlg::GetCellValue(int record, int column) {
     int value = static_cast<int>(Stored(column, m_image, record));
     switch (column) {
     case kEmgChannelModeColumn:
-        if (SystemType(m_image, record) == 1) {
+        // A digital system selects its channel: shown so, stored by the OK
+        // (StoreDigitalChannelModes), for showing stores nothing.
+        if (SystemType(m_image, record) == 1)
             value = kSelectChannelMode;
-            Store(column, m_image, record, value);
-        }
         break;
     case kEmgTagColumn:
     case kEmgRxTagColumn:
@@ -361,6 +361,13 @@ int CEmergencyGridDlg::GetCellValue(int record, int column) {
         break;
     }
     return value;
+}
+
+void CEmergencyGridDlg::StoreDigitalChannelModes() {
+    for (int record = 0; record < kEmgRecordCount; ++record)
+        if (SystemType(m_image, record) == 1 &&
+            Stored(kEmgChannelModeColumn, m_image, record) != static_cast<std::uint32_t>(kSelectChannelMode))
+            Store(kEmgChannelModeColumn, m_image, record, kSelectChannelMode);
 }
 
 // No colour can be chosen while the LED has no mode or no colour.

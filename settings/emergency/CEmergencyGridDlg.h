@@ -74,6 +74,9 @@ public:
     // OK: stores every cell, then the two channel checks; false (with the
     // message shown) when a check failed.
     bool Validate();
+    // What the grid shows of a digital system's channel mode (Select), into
+    // the data: the OK's part of what the grid shows.
+    void StoreDigitalChannelModes();
     // The selected channel of each system matches its type; false after
     // marking the cells that do not ("No CH", red).
     bool CheckSelectChannels();

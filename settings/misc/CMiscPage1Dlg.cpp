@@ -313,7 +313,7 @@ void CMiscPage1Dlg::StorePowerOnSelection() {
         (!lacked || conditionKey != m_loadedCondition)) {
         const NamedDirectEdit named(m_image, ControlLabelWords(this, kCondition));
         if (lacked)
-            NoteEditRead(m_image, *lacked);
+            ReadZoneComboSource(m_image);
         SetCommonPowerOnCondition(m_image, static_cast<std::uint32_t>(conditionKey));
         condition = conditionKey;
     }

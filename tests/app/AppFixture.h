@@ -8,6 +8,7 @@
 #include "app/frame/CHestaraView.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/RuntimeMenuBuilder.h"
+#include "data/image/EditJudge.h"
 #include "data/types/DataTypeRegistry.h"
 #include "platform/sys/files/ProgramFolder.h"
 #include "platform/win/resources/ResourceLoader.h"
@@ -46,8 +47,10 @@ protected:
         g_ComType = 1;
         g_BaudRate = 460800;
         InstallRuntimeMenuBuilder(BuildMenuByKind); // as the program does
+        FailWritesWhileShowing();
     }
     void TearDown() override {
+        EditJudge::OnWriteWhileShowing({});
         if (app.m_pMainWnd) {
             // The window stores some sixty settings as it goes, each a save
             // of the settings file: held, they are saved once.
@@ -61,6 +64,17 @@ protected:
         InitDataTypeTable();
         InstallRuntimeMenuBuilder({});
         WindowTest::TearDown();
+    }
+
+    // Showing the data writes nothing: a write while they are only shown
+    // fails the test, naming the blocks it changed.
+    static void FailWritesWhileShowing() {
+        EditJudge::OnWriteWhileShowing([](const RadioDataImage*, const DataTypeSet& changed) {
+            std::string blocks;
+            for (const std::uint16_t id : changed.Ids())
+                blocks += " " + std::to_string(id);
+            ADD_FAILURE() << "the data changed while they were only shown, blocks" << blocks;
+        });
     }
 
     bool Start(const std::vector<std::string>& arguments = {}) {

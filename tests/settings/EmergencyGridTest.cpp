@@ -224,9 +224,10 @@ TEST_F(EmergencyGridTest, CellsAsReadWithTheirLockState) {
     }
 }
 
-// A tag number outside the tags reads the system's own slot; the number is
-// stored with the first tag typed, not when the grid shows it.
-TEST_F(EmergencyGridTest, ReadingRepairsADigitalSystemsChannelAndReadsTagsOutsideTheTagsFromOwnSlots) {
+// A digital system's channel mode shows Select and the OK stores it so; a
+// tag number outside the tags reads the system's own slot, the number
+// stored with the first tag typed: neither when the grid shows it.
+TEST_F(EmergencyGridTest, ADigitalSystemsChannelShownAsSelectIsStoredByTheOkAndTagsOutsideTheTagsReadFromOwnSlots) {
     SetSystem(4, 1, 0);
     SetEmergencyChannel(Image(), 4, 0);
     SetSystem(5, 1, kDigitalChannel); // the RX TAG is a digital system's
@@ -235,9 +236,11 @@ TEST_F(EmergencyGridTest, ReadingRepairsADigitalSystemsChannelAndReadsTagsOutsid
     std::uint8_t tag[kTagTextBytes];
     EncodeTagText("ALARM", tag);
     SetCustomTagText(Image(), 1903 + 5, tag, 5);
-    Build();
+    CEmergencyGridDlg& grid = Build();
     EXPECT_EQ(Cell(4, kEmgChannelModeColumn), "SEL");
-    EXPECT_EQ(GetEmergencyChannel(Image(), 4), 3u) << "stored as it was shown";
+    EXPECT_EQ(GetEmergencyChannel(Image(), 4), 0u) << "showing stores nothing";
+    grid.StoreDigitalChannelModes();
+    EXPECT_EQ(GetEmergencyChannel(Image(), 4), 3u) << "the OK stores it as it was shown";
     EXPECT_EQ(GetEmergencyWord18(Image(), 5), 3968u);
     EXPECT_EQ(GetEmergencyWord36(Image(), 5), 0xFFFFu);
     EXPECT_EQ(Cell(5, kEmgTagColumn), "ALARM   ") << "read from slot 1903 + 5";

@@ -53,7 +53,8 @@ void AddOnce(std::vector<std::string>& words, const std::string& word) {
 // The refused blocks of one side in the words of the names that reached
 // them: the settings set into them, and apart the settings that only read
 // one to work out what they set, each beside what it read. A block no name
-// reached is named by its type's name.
+// reached is named in the rules' words where it has them (the radio
+// information, the destination, Common), else by its type's name.
 struct RefusedWords {
     std::vector<std::string> set;
     std::vector<std::string> depending;
@@ -86,9 +87,12 @@ RefusedWords WordsOf(const std::vector<EditPartName>& names, const DataTypeSet& 
                     FormatString(LoadTranslatedString(IDS_SETTING_DEPENDS_ON).c_str(), name.words.c_str(),
                                  ShortenedList(readWords, kNamesShown).c_str()));
     }
+    // One the rules decide on is named in the words the user finds it under.
     for (std::uint16_t id : refused.Ids())
-        if (!named.Has(id))
-            words.set.push_back(DataTypeName(id));
+        if (!named.Has(id)) {
+            const std::string ruleWords = side == Side::Edited ? RuleBlockWords(id) : std::string();
+            AddOnce(words.set, ruleWords.empty() ? DataTypeName(id) : ruleWords);
+        }
     return words;
 }
 

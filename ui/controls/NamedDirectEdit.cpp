@@ -22,9 +22,10 @@ DataTypeSet Added(const DataTypeSet& now, const DataTypeSet& before) {
     return added;
 }
 
-// The reads of the input under way, when it judges this image.
+// The reads the inputs under way made of this image: the one they judge,
+// or a screen's copy they read (a popup's, read after its dialog closed).
 DataTypeSet InputReads(const RadioDataImage* image) {
-    return image != nullptr && EditJudge::JudgedNow() == image ? EditJudge::ReadSoFar() : DataTypeSet();
+    return image != nullptr ? EditJudge::ReadSoFarOf(image) : DataTypeSet();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/controls/ZoneListCombo.h"
 
+#include "data/channels/AllocationBits.h"
 #include "data/groups/ZoneQueries.h"
 #include "resources/ResourceIds.h"
 #include "share/text/TextHelpers.h"
@@ -175,4 +176,13 @@ std::optional<std::uint16_t> LackedZoneComboSource(const RadioDataImage* image) 
         if (!image->Holds(id))
             return id;
     return std::nullopt;
+}
+
+void ReadZoneComboSource(const RadioDataImage* image) {
+    std::uint32_t read = static_cast<std::uint32_t>(GetZoneCountLimit(image));
+    read += static_cast<std::uint32_t>(GetZoneKind(0, image));
+    read += IsZoneEmpty(image, 0) ? 1u : 0u;
+    read += GetZoneListEntry(image, 0, 0);
+    read += static_cast<std::uint32_t>(GetChAllocBit(image, 0));
+    static_cast<void>(read);
 }

@@ -116,3 +116,7 @@ protected:
 // list); none where they hold them all. A screen decides nothing by the
 // pair's rows where some are missing.
 std::optional<std::uint16_t> LackedZoneComboSource(const RadioDataImage* image);
+// A choice made in the pair is decided by what it offers: the store of a
+// choice other than the one loaded reads a value of each of those blocks
+// again, so that the edit is judged by them on data that lack one.
+void ReadZoneComboSource(const RadioDataImage* image);

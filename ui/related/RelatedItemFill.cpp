@@ -1,6 +1,6 @@
 #include "ui/related/RelatedItemFill.h"
 
-#include "data/image/EditReads.h"
+#include "data/image/ShowingData.h"
 #include "platform/sys/core/TextUtil.h"
 #include "ui/options/RelatedItemTables.h"
 #include "ui/related/RelatedItemRegistry.h"

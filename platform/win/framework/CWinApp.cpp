@@ -14,6 +14,7 @@
 #include "platform/win/framework/CDocTemplate.h"
 #include "platform/win/framework/CDocument.h"
 #include "platform/win/framework/CRecentFileList.h"
+#include "platform/win/messages/MessageDispatch.h"
 #include "platform/win/windows/WindowRegistry.h"
 
 #include <QAbstractEventDispatcher>
@@ -39,6 +40,10 @@ public:
             if (!m_pending)
                 return;
             m_pending = false;
+            // The idle work shows what the program is at (bars, menus, the
+            // window's limits), also in the loop of a box a command shows:
+            // what it reads decides no edit under way.
+            const MessageDispatch::Showing showing;
             for (long count = 0; m_app->OnIdle(count); ++count) {
             }
         });

@@ -307,12 +307,14 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.Command(ID_EDIT_ASSIGN_TO_CURRENT_GROUP);
          },
          true, false, "List in row 12 of group 01, List in row 1 of group 01", false, kChannelList},
+        // Where the data lack the groups' settings the group list shows no
+        // row to put the channel in: the command finds nothing to change.
         {"Edit > Assign to Current Group of CH 21", kGroupRecords, kChListItem, Lacking::FromUpload,
          [](T& t) {
              t.SelectChannels({20});
              t.Command(ID_EDIT_ASSIGN_TO_CURRENT_GROUP);
          },
-         true, false, "List of group 01", false, kChannelList},
+         false, false, nullptr, false, kChannelList},
         // The channel taken out of use leaves the groups that list it: the
         // refusal of what it read names the cell.
         {"Space on CH No. of CH 2, in use", kChannelList, kChListItem, Lacking::FromFile,
@@ -348,10 +350,11 @@ const std::vector<Way>& BlockChangeWaysTest::Ways() {
              t.Command(ID_EDIT_PASTE);
          },
          true, true, "CH 33"},
-        // Named as the row selected, which the paste goes into.
+        // Where the data lack the groups' settings the group list shows no
+        // row to paste into.
         {"Edit > Paste of 21 into the group list's List cell of position 3", kGroupRecords, kChListItem,
-         Lacking::FromFile, [](T& t) { t.PasteIntoGroupList(2, kZoneListChannelColumn, "21"); }, true, false,
-         "List in row 1 of group 01", false, kChannelList},
+         Lacking::FromFile, [](T& t) { t.PasteIntoGroupList(2, kZoneListChannelColumn, "21"); }, false, false,
+         nullptr, false, kChannelList},
         // The tag's slot is the one the channel's record names.
         {"TAG of CH 3 in its Channel Information popup", kChannels1To32, kChListItem, Lacking::FromFile,
          [](T& t) {

@@ -8,6 +8,7 @@
 #include "data/channels/ChannelDATA.h"
 #include "data/channels/ChannelFrequency.h"
 #include "data/fields/settings/ZoneScanFields.h"
+#include "data/image/EditReads.h"
 #include "share/program/XmlProfile.h"
 #include "support/TempDir.h"
 
@@ -65,9 +66,10 @@ TEST_F(ChannelDATATest, OutOfBandFrequencyWarnsAndTakesTheEdge) {
     EXPECT_EQ(RxHz(), 180000000u) << "an export radio keeps the frequency";
 }
 
-// On data that lack the band limits or the destination a typed frequency
-// decides nothing: no box, no byte, and the edit of the image is refused.
-TEST_F(ChannelDATATest, AFrequencyOnDataLackingTheBandRulesIsNotStored) {
+// On data that lack the band limits or the destination a typed frequency is
+// placed by their blank without a box: the edit read the blank before its
+// change, and its judge refuses it.
+TEST_F(ChannelDATATest, AFrequencyOnDataLackingTheBandRulesIsDecidedOnTheBlankAndJudged) {
     const struct {
         const char* entry;
         std::function<bool(ChannelDATA&)> store;
@@ -80,12 +82,13 @@ TEST_F(ChannelDATATest, AFrequencyOnDataLackingTheBandRulesIsNotStored) {
             SCOPED_TRACE(testing::Message() << e.entry << " lacking " << lacking);
             image->held = DataTypeSet::Every();
             image->held.Remove(lacking);
-            image->unheldReads = DataTypeSet();
             const std::vector<std::uint8_t> before(image->bytes, image->bytes + RadioDataImage::kSize);
+            const EditReads input(image);
             EXPECT_FALSE(e.store(row));
             EXPECT_TRUE(box.requests.empty());
-            EXPECT_TRUE(std::equal(before.begin(), before.end(), image->bytes));
-            EXPECT_EQ(image->unheldReads, DataTypeSet{lacking});
+            EXPECT_FALSE(std::equal(before.begin(), before.end(), image->bytes));
+            EXPECT_EQ(input.ReadBeforeAChange(image).notHeld, DataTypeSet{lacking});
+            std::copy(before.begin(), before.end(), image->bytes);
         }
     }
 }

@@ -128,12 +128,9 @@ TEST_F(NarrowbandRule, AnEditReadsTheDestinationOnlyForAChannelTheRuleCouldReach
     SetChannel(4, 160.0, 0);
     for (const auto& [channel, reads] : {std::pair{3, DataTypeSet()}, std::pair{4, DataTypeSet{6}}}) {
         SCOPED_TRACE(channel);
-        image->unheldReads = DataTypeSet();
-        {
-            const EditReads edit(image);
-            SetChannelBandwidth(image, channel, 1);
-        }
-        EXPECT_EQ(image->unheldReads, reads);
+        const EditReads edit(image);
+        SetChannelBandwidth(image, channel, 1);
+        EXPECT_EQ(edit.Recorded(), reads);
     }
 }
 

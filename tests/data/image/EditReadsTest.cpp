@@ -1,9 +1,8 @@
-// What an edit reads: while an edit of an image is open, every block the
-// accessors reach there, or in the image it reads from, that the image read
-// from does not hold is recorded: an operation's scope in the edited image
-// (unheldSourceReads for the image it reads from), an input's scope in
-// itself. Showing the data records nothing, in a scope or not; a write is
-// no read; an image the edit does not read from is left alone.
+// What an input reads: while an input's scope is open on an image, every
+// block the accessors reach there, or in data edits paste from, that those
+// data do not hold is recorded, and counts where the image changed after
+// the read; an image the input does not read is left alone, and a write is
+// no read.
 #include "data/image/EditReads.h"
 
 #include "data/channels/ChannelRecord.h"
@@ -44,7 +43,7 @@ void ReadDestination(const RadioDataImage* image) {
     (void)GetDestinationCode(image);
 }
 void ReadBandRules(const RadioDataImage* image) {
-    (void)GetBandRules(image);
+    (void)DecideBandRules(image);
 }
 void ReadVariant(const RadioDataImage* image) {
     (void)ReadRadioVariantBytes(image);
@@ -53,20 +52,19 @@ void ReadVariant(const RadioDataImage* image) {
 class EditReadsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (RadioImageHolder* holder : {&edited, &source, &other}) {
+        for (RadioImageHolder* holder : {&edited, &pastedFrom, &other}) {
             ResetRadioImage(holder->Image());
             std::memset(holder->Tags()->bytes, 0xFF, TagDataBuffer::kSize);
             holder->Image()->held = DataTypeSet::Every();
-            holder->Image()->unheldReads = DataTypeSet();
-            holder->Image()->unheldSourceReads = DataTypeSet();
         }
+        pastedFrom.Image()->pastedFrom = true;
     }
     RadioImageHolder edited;
-    RadioImageHolder source;
+    RadioImageHolder pastedFrom; // as the channel clipboard's data
     RadioImageHolder other;
 };
 
-TEST_F(EditReadsTest, AnEditRecordsTheBlocksNotHeldThatItReads) {
+TEST_F(EditReadsTest, AnInputRecordsTheBlocksNotHeldItReadsAndCountsThemWhereAChangeFollows) {
     const struct {
         const char* accessor;
         Read read;
@@ -83,48 +81,24 @@ TEST_F(EditReadsTest, AnEditRecordsTheBlocksNotHeldThatItReads) {
     for (const auto& r : reads) {
         SCOPED_TRACE(r.accessor);
         SetUp();
-        // Held, the block reads freely in an edit.
         {
-            const EditReads scope(edited.Image(), source.Image());
+            const EditReads input(edited.Image());
             r.read(edited.Image());
-            r.read(source.Image());
+            r.read(pastedFrom.Image());
+            EXPECT_TRUE(input.Recorded().Empty()) << "held, the block reads freely";
         }
-        EXPECT_TRUE(edited.Image()->unheldReads.Empty());
-
-        edited.Image()->held.Remove(r.type);
-        source.Image()->held.Remove(r.type);
-        other.Image()->held.Remove(r.type);
-        // Showing it is no edit.
+        for (RadioImageHolder* holder : {&edited, &pastedFrom, &other})
+            holder->Image()->held.Remove(r.type);
+        const EditReads input(edited.Image());
+        r.read(other.Image()); // an image the input does not read
+        r.read(pastedFrom.Image());
+        EXPECT_TRUE(input.Recorded().Empty()) << "what was pasted from is told apart";
         r.read(edited.Image());
-        EXPECT_TRUE(edited.Image()->unheldReads.Empty());
-        {
-            const EditReads scope(edited.Image(), source.Image());
-            r.read(other.Image()); // an image the edit does not read from
-            EXPECT_TRUE(edited.Image()->unheldReads.Empty());
-            r.read(source.Image());
-            EXPECT_TRUE(edited.Image()->unheldReads.Empty());
-            EXPECT_EQ(edited.Image()->unheldSourceReads, DataTypeSet{r.type}) << "read from the source";
-            {
-                const ShowingData showing;
-                r.read(edited.Image());
-                EXPECT_TRUE(edited.Image()->unheldReads.Empty()) << "shown in an edit";
-            }
-            // A scope opened within the edit joins it.
-            const EditReads inner(edited.Image());
-            r.read(edited.Image());
-        }
-        EXPECT_EQ(edited.Image()->unheldReads, DataTypeSet{r.type});
-        EXPECT_TRUE(source.Image()->unheldReads.Empty());
-        EXPECT_TRUE(other.Image()->unheldReads.Empty());
-
-        // An input's scope keeps what it read for its owner to judge.
-        edited.Image()->unheldReads = DataTypeSet();
-        {
-            const EditReads input(edited.Image(), nullptr, EditReads::Kind::Input);
-            r.read(edited.Image());
-            EXPECT_EQ(input.Recorded(), DataTypeSet{r.type});
-        }
-        EXPECT_TRUE(edited.Image()->unheldReads.Empty());
+        EXPECT_EQ(input.Recorded(), DataTypeSet{r.type});
+        EXPECT_TRUE(input.ReadBeforeAChange(edited.Image()).Empty()) << "nothing changed after the reads";
+        edited.Image()->bytes[100] ^= 0x01;
+        EXPECT_EQ(input.ReadBeforeAChange(edited.Image()), (EditRefusal{{r.type}, {r.type}}));
+        EXPECT_TRUE(input.ReadBeforeAChange(other.Image()).Empty());
     }
 }
 
@@ -132,9 +106,9 @@ TEST_F(EditReadsTest, AnEditRecordsTheBlocksNotHeldThatItReads) {
 // stores a screen's unchanged value back into a blank reads nothing there.
 TEST_F(EditReadsTest, AWriteIsNoRead) {
     edited.Image()->held.Remove(kGroupRecords);
-    const EditReads input(edited.Image(), nullptr, EditReads::Kind::Input);
+    const EditReads input(edited.Image());
     WriteStoredField(kField_Pri2Channel, edited.Image()->bytes,
-                     ReadStoredField(kField_Pri2Channel, source.Image()->bytes));
+                     ReadStoredField(kField_Pri2Channel, other.Image()->bytes));
     EXPECT_TRUE(input.Recorded().Empty());
 }
 

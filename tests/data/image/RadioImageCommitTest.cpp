@@ -76,4 +76,18 @@ TEST(RadioImageCommit, TakesTheEditWholeWhereTheTargetHoldsEveryBlockItChangedOr
     }
 }
 
+// An OK that changes nothing stores nothing and is refused for nothing,
+// whatever its inputs read.
+TEST(RadioImageCommit, ACopyThatChangedNothingIsNoEdit) {
+    RadioImageHolder document;
+    ResetRadioImage(document.Image());
+    std::memset(document.Tags()->bytes, 0xFF, TagDataBuffer::kSize);
+    document.Image()->held.Remove(kKeys);
+    document.Image()->selected = DataTypeSet{kGroupScan};
+    EditCopy copy(document.Image());
+    copy.Image()->unheldReads = DataTypeSet{kKeys};
+    EXPECT_TRUE(CommitRadioImage(document.Image(), copy, true).Empty());
+    EXPECT_EQ(document.Image()->selected, DataTypeSet{kGroupScan});
+}
+
 } // namespace

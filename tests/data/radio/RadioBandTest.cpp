@@ -1,7 +1,7 @@
 // The band rules as the data hold them: the band's edges, ends included,
 // whether the radio keeps to them, and none where the data lack the radio
 // information or the destination; an edit that decides on them on such
-// data is refused.
+// data is given the blank's, said to be so.
 #include "data/radio/RadioBand.h"
 
 #include "data/fields/settings/RadioInfoFields.h"
@@ -41,20 +41,19 @@ TEST_F(RadioBandTest, TheRulesComeFromTheRadioInformationAndTheDestination) {
     EXPECT_EQ(GetDestinationCode(image), 28);
 }
 
-TEST_F(RadioBandTest, DataLackingEitherBlockHaveNoRulesAndAnEditOnThemIsRefused) {
+TEST_F(RadioBandTest, DataLackingEitherBlockHaveNoRulesAndAnEditDecidesOnTheBlankSaidSo) {
     for (const std::uint16_t lacking : {kRadioInformation, kPcProgrammingInformation}) {
         SCOPED_TRACE(lacking);
         image->held = DataTypeSet::Every();
-        image->unheldReads = DataTypeSet();
-        ASSERT_TRUE(DecideBandRules(image));
-        EXPECT_TRUE(image->unheldReads.Empty()) << "held: nothing noted";
+        EXPECT_TRUE(DecideBandRules(image).held);
 
         image->held.Remove(lacking);
         EXPECT_FALSE(GetBandRules(image));
         EXPECT_EQ(GetDestinationCode(image).has_value(), lacking != kPcProgrammingInformation);
-        EXPECT_TRUE(image->unheldReads.Empty()) << "looking decides nothing";
-        EXPECT_FALSE(DecideBandRules(image));
-        EXPECT_EQ(image->unheldReads, DataTypeSet{lacking}) << "the edit is refused";
+        const BandRules blank = DecideBandRules(image);
+        EXPECT_FALSE(blank.held);
+        EXPECT_EQ(blank.lowerTenths, 1360u) << "the values as the image gives them";
+        EXPECT_TRUE(image->unheldReads.Empty()) << "its judge counts the read, not the rules";
     }
 }
 
