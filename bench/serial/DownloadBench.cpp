@@ -14,13 +14,7 @@ void BM_FullDownload_Paced(benchmark::State& state) {
         state, std::move(radio), kJobWriteRadio, [&] { return RadioImageHolder(document); },
         "the download failed");
 }
-BENCHMARK(BM_FullDownload_Paced)
-    ->ArgName("baud")
-    ->Arg(460800)
-    ->Arg(115200)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond)
-    ->Iterations(3);
+BENCHMARK(BM_FullDownload_Paced)->Apply(AtBothRatesPaced);
 
 void BM_HundredChannelsToALargerRadio_Paced(benchmark::State& state) {
     RadioIdentity hundred;
@@ -32,12 +26,6 @@ void BM_HundredChannelsToALargerRadio_Paced(benchmark::State& state) {
         state, SimulatedRadio{}, kJobWriteRadio, [&] { return RadioImageHolder(document); },
         "the download failed");
 }
-BENCHMARK(BM_HundredChannelsToALargerRadio_Paced)
-    ->ArgName("baud")
-    ->Arg(460800)
-    ->Arg(115200)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond)
-    ->Iterations(3);
+BENCHMARK(BM_HundredChannelsToALargerRadio_Paced)->Apply(AtBothRatesPaced);
 
 } // namespace

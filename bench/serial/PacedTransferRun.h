@@ -168,3 +168,9 @@ inline void RunPacedTransfer(benchmark::State& state, SimulatedRadio radio, int 
     state.counters["write_bytes"] = writes.bytes;
     std::fprintf(stderr, "radiosim: %s\n", RadioSimulator::FormatSummary(simulator.GetSummary()).c_str());
 }
+
+// Both rates a paced transfer is measured at, three runs each in seconds of
+// the link's own time.
+inline void AtBothRatesPaced(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("baud")->Arg(460800)->Arg(115200)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+}

@@ -7,12 +7,6 @@ void BM_FullUpload_Paced(benchmark::State& state) {
     RunPacedTransfer(
         state, SimulatedRadio(), kJobReadRadio, [] { return RadioImageHolder(); }, "the upload failed");
 }
-BENCHMARK(BM_FullUpload_Paced)
-    ->ArgName("baud")
-    ->Arg(460800)
-    ->Arg(115200)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond)
-    ->Iterations(3);
+BENCHMARK(BM_FullUpload_Paced)->Apply(AtBothRatesPaced);
 
 } // namespace
